@@ -1,0 +1,315 @@
+#include "platform/desktop/window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMainWindow>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+#include "platform/desktop/qt/toolkit.h"
+#include "platform/desktop/qt/window_state.h"
+
+namespace platform {
+namespace {
+
+using namespace qt;
+
+class ClientArea : public QWidget {
+ public:
+  explicit ClientArea(SharedState window) : window_(std::move(window)) {
+    window_->client = this;
+    (new QVBoxLayout(this))->setContentsMargins({});
+    if (!window_->style.background) return;
+    QPalette colors = palette();
+    colors.setColor(QPalette::Window, ToQt(*window_->style.background));
+    setPalette(colors);
+    setAutoFillBackground(true);
+  }
+
+ private:
+  void resizeEvent(QResizeEvent* event) override {
+    window_->Send(Resized{kNoId, FromQt(event->size())});
+  }
+
+  SharedState window_;
+};
+
+// The outermost widget of a window. It never closes by itself.
+template <typename Widget>
+class Shell : public Widget {
+ public:
+  Shell(SharedState window, QWidget* parent) : Widget(parent), window_(std::move(window)) {
+    window_->top = this;
+    this->setWindowTitle(FromMixed(window_->style.title));
+  }
+
+  const SharedState& State() const { return window_; }
+
+ protected:
+  void RequestClose() {
+    if (window_->escape_button) return window_->escape_button->click();
+    if (window_->style.closable) window_->Send(CloseRequest{});
+  }
+  void closeEvent(QCloseEvent* event) override {
+    event->ignore();
+    RequestClose();
+  }
+
+ private:
+  SharedState window_;
+};
+
+class DialogShell : public Shell<QDialog> {
+ public:
+  using Shell::Shell;
+  void reject() override { RequestClose(); }
+};
+
+using ChildShell = Shell<QMdiSubWindow>;
+
+SharedState NewState(const WindowStyle& style, Procedure procedure) {
+  StartToolkit();
+  auto state = std::make_shared<WindowState>();
+  state->style = style;
+  state->procedure = std::move(procedure);
+  return state;
+}
+
+SharedState MakeTopWindow(const WindowStyle& style, Procedure procedure) {
+  const SharedState state = NewState(style, std::move(procedure));
+  auto* shell = new Shell<QMainWindow>(state, nullptr);
+  shell->setCentralWidget(new ClientArea(state));
+  shell->setContextMenuPolicy(Qt::NoContextMenu);
+  if (style.icon) QApplication::setWindowIcon(ToIcon(*style.icon));
+  WatchInput(state);
+  return state;
+}
+
+SharedState MakeDialog(const WindowStyle& style, Procedure procedure) {
+  const SharedState state = NewState(style, std::move(procedure));
+  auto* shell = new DialogShell(state, FrontWindow());
+  shell->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  shell->setWindowFlag(Qt::WindowCloseButtonHint, style.closable);
+  shell->setModal(true);
+  (new QVBoxLayout(shell))->addWidget(new ClientArea(state));
+  WatchInput(state);
+  return state;
+}
+
+SharedState MakeChild(WindowState& frame, const WindowStyle& style, Procedure procedure) {
+  const SharedState state = NewState(style, std::move(procedure));
+  state->frame = frame.weak_from_this();
+  auto* shell = new ChildShell(state, nullptr);
+  shell->setWidget(new ClientArea(state));
+  const Qt::WindowFlags fixed = Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  frame.child_area->addSubWindow(shell, style.resizable ? Qt::WindowFlags() : fixed);
+  shell->setAttribute(Qt::WA_DeleteOnClose, false);
+  // The frame handles the keys for its children.
+  for (QAction* action : shell->systemMenu()->actions()) action->setShortcuts({});
+  shell->hide();
+  return state;
+}
+
+// The toolkit also deactivates a child when a dialog opens over the frame. We tell only of changes
+// from one child to another.
+void TellOfActivation(WindowState& frame) {
+  if (frame.closed || !frame.child_area) return;
+  const auto* shell = static_cast<ChildShell*>(frame.child_area->currentSubWindow());
+  const SharedState now = shell ? shell->State() : nullptr;
+  const SharedState before = frame.active_child.lock();
+  if (now && !now->style.resizable && shell->isMaximized()) now->top->showNormal();
+  if (now == before) return;
+  frame.active_child = now;
+  if (before) before->Send(Activation{false});
+  if (now) now->Send(Activation{true});
+}
+
+void ActivateFrontChild(WindowState& frame) {
+  if (frame.closed || !frame.child_area) return;
+  if (!frame.child_area->currentSubWindow()) {
+    for (QMdiSubWindow* child : frame.child_area->subWindowList(QMdiArea::StackingOrder)) {
+      if (!child->isHidden()) frame.child_area->setActiveSubWindow(child);
+    }
+  }
+  TellOfActivation(frame);
+}
+
+void TakeFirstSize(WindowState& state) {
+  if (std::exchange(state.sized, true)) return;
+  QWidget& top = *state.top;
+  top.ensurePolished();
+  const QSize client = ToQt(state.style.size).expandedTo(state.client->sizeHint());
+  // Holding the client area to its size for a moment shows what the rest of the window adds.
+  state.client->setMinimumSize(client);
+  top.layout()->invalidate();
+  const QSize whole = top.sizeHint().expandedTo(top.minimumSizeHint());
+  state.client->setMinimumSize(0, 0);
+  top.layout()->activate();
+  top.resize(whole);
+  if (!state.style.resizable) top.setFixedSize(whole);
+  if (state.style.position) top.move(ToQt(*state.style.position));
+}
+
+// Gives the frame that has lost a child, if any.
+SharedState TakeOffScreen(WindowState& state) {
+  if (std::exchange(state.closed, true) || !state.top) return nullptr;
+  const SharedState frame = state.frame.lock();
+  if (!frame || !frame->child_area) {
+    state.top->hide();
+    return nullptr;
+  }
+  const QSignalBlocker quiet(frame->child_area);
+  if (frame->active_child.lock().get() == &state) frame->active_child.reset();
+  frame->child_area->removeSubWindow(state.top);
+  state.top->hide();
+  return frame;
+}
+
+}  // namespace
+
+int qt::RunModal(QDialog& dialog) {
+  const bool busy = QApplication::overrideCursor() != nullptr;
+  if (busy) QApplication::setOverrideCursor(Qt::ArrowCursor);
+  const int result = dialog.exec();
+  if (busy) QApplication::restoreOverrideCursor();
+  return result;
+}
+
+Window::Window(const WindowStyle& style, Procedure procedure)
+    : Window(MakeTopWindow(style, std::move(procedure))) {}
+
+Window::Window(SharedState state) : state_(std::move(state)) { state_->window = this; }
+
+Window::~Window() {
+  if (const SharedState frame = TakeOffScreen(*state_)) {
+    QMetaObject::invokeMethod(
+        frame->child_area, [frame] { ActivateFrontChild(*frame); }, Qt::QueuedConnection);
+  }
+  state_->window = nullptr;
+  if (state_->top) state_->top->deleteLater();
+}
+
+void Window::SetContent(const Item& content) {
+  state_->client->layout()->addWidget(BuildItem(content, state_, state_->client));
+  if (content.kind == Item::Kind::Fixed) state_->top->layout()->setContentsMargins({});
+  if (!state_->child_area) return;
+  state_->child_area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+  QObject::connect(state_->child_area, &QMdiArea::subWindowActivated,
+                   [state = state_] { TellOfActivation(*state); });
+}
+
+Control& Window::operator[](int id) const { return *state_->controls.at(id); }
+
+void Window::SetMenu(Menu& menu) {
+  QMenuBar* bar = static_cast<QMainWindow*>(state_->top.data())->menuBar();
+  bar->setNativeMenuBar(false);
+  menu.state_->window = state_;
+  if (bar->actions().contains(menu.state_->pop_ups.front()->menuAction())) return;
+  bar->clear();
+  for (const auto& pop_up : menu.state_->pop_ups) bar->addMenu(pop_up.get());
+}
+
+void Window::SetAccelerators(std::vector<Accelerator> accelerators) {
+  state_->accelerators = std::move(accelerators);
+}
+
+void Window::BlockInput(bool blocked) { state_->input_blocked = blocked; }
+
+void Window::Show() {
+  TakeFirstSize(*state_);
+  state_->top->show();
+  if (auto* child = dynamic_cast<ChildWindow*>(this)) child->Activate();
+}
+
+void Window::ShowMaximized() {
+  TakeFirstSize(*state_);
+  state_->top->showMaximized();
+  if (auto* child = dynamic_cast<ChildWindow*>(this)) child->Activate();
+}
+
+void Window::Close() {
+  if (const SharedState frame = TakeOffScreen(*state_)) ActivateFrontChild(*frame);
+}
+
+bool Window::IsOpen() const { return !state_->closed; }
+
+std::string Window::Title() const { return state_->style.title; }
+
+void Window::SetTitle(std::string_view title) {
+  state_->style.title = title;
+  state_->top->setWindowTitle(FromMixed(title));
+}
+
+Size Window::ClientSize() const {
+  return state_->sized ? FromQt(state_->client->size()) : state_->style.size;
+}
+
+Point Window::ToScreen(Point in_client_area) const {
+  return FromQt(state_->client->mapToGlobal(ToQt(in_client_area)));
+}
+
+Dialog::Dialog(const WindowStyle& style, const Item& content, DialogProcedure procedure)
+    : Window(MakeDialog(style, [this, procedure = std::move(procedure)](const Event& event) {
+        procedure(*this, event);
+      })) {
+  SetContent(content);
+}
+
+int Dialog::Run() {
+  TakeFirstSize(State());
+  auto& dialog = static_cast<QDialog&>(*State().top);
+  return IsOpen() ? RunModal(dialog) : dialog.result();
+}
+
+void Dialog::End(int result) {
+  State().closed = true;
+  static_cast<QDialog&>(*State().top).done(result);
+}
+
+void ShowNotice(const WindowStyle& style, const Item& content) {
+  Dialog(style, content, [](Dialog& dialog, const Event& event) {
+    if (std::holds_alternative<Command>(event) || std::holds_alternative<CloseRequest>(event)) {
+      dialog.End(1);
+    }
+  }).Run();
+}
+
+ChildWindow* FrameWindow::ActiveChild() const {
+  const SharedState child = State().active_child.lock();
+  return child ? static_cast<ChildWindow*>(child->window) : nullptr;
+}
+
+void FrameWindow::Cascade() { State().child_area->cascadeSubWindows(); }
+
+void FrameWindow::Tile() { State().child_area->tileSubWindows(); }
+
+void FrameWindow::ArrangeIcons() {
+  const QMdiArea& area = *State().child_area;
+  QPoint corner(0, area.height());
+  for (QMdiSubWindow* child : area.subWindowList()) {
+    if (!child->isMinimized()) continue;
+    if (corner.x() > 0 && corner.x() + child->width() > area.width()) {
+      corner = {0, corner.y() - child->height()};
+    }
+    child->move(corner.x(), corner.y() - child->height());
+    corner.rx() += child->width();
+  }
+}
+
+ChildWindow::ChildWindow(FrameWindow& frame, const WindowStyle& style, Procedure procedure)
+    : Window(MakeChild(frame.State(), style, std::move(procedure))) {}
+
+void ChildWindow::Activate() {
+  const SharedState frame = State().frame.lock();
+  if (!IsOpen() || !frame) return;
+  frame->child_area->setActiveSubWindow(static_cast<QMdiSubWindow*>(State().top.data()));
+  TellOfActivation(*frame);
+}
+
+void ChildWindow::Restore() {
+  if (IsOpen()) State().top->showNormal();
+}
+
+}  // namespace platform

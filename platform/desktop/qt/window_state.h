@@ -1,0 +1,63 @@
+// What stands behind a Window. Its widgets share it, because they outlive a window that is
+// destroyed from within one of their events.
+#pragma once
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QMdiArea>
+#include <QMenu>
+#include <QPointer>
+#include <map>
+#include <memory>
+
+#include "platform/desktop/window.h"
+
+namespace platform::qt {
+
+struct WindowState : std::enable_shared_from_this<WindowState> {
+  void Send(const Event& event) {
+    const auto keep_alive = shared_from_this();
+    if (!closed) procedure(event);
+  }
+
+  Window* window = nullptr;
+  WindowStyle style;
+  Procedure procedure;
+  bool closed = false;
+  bool input_blocked = false;
+  bool sized = false;
+
+  QPointer<QWidget> top;
+  QPointer<QWidget> client;
+  std::map<int, Control*> controls;
+  std::vector<Accelerator> accelerators;
+
+  // Of a dialog.
+  QPointer<QAbstractButton> escape_button;
+  QPointer<QAbstractButton> right_click_button;
+
+  // Of a frame, and of its children.
+  QPointer<QMdiArea> child_area;
+  std::weak_ptr<WindowState> active_child;
+  std::weak_ptr<WindowState> frame;
+};
+
+using SharedState = std::shared_ptr<WindowState>;
+
+struct MenuState {
+  std::vector<std::unique_ptr<QMenu>> pop_ups;
+  std::multimap<int, QAction*> actions;
+  std::weak_ptr<WindowState> window;
+  bool tracking = false;
+};
+
+// Makes the widgets of a table.
+QWidget* BuildItem(const Item& item, const SharedState& window, QWidget* parent);
+
+// Gives a top window or a dialog its accelerators and its other keys and clicks.
+void WatchInput(const SharedState& window);
+
+// Runs a box or a dialog with the arrow for a cursor, also in the middle of long work.
+int RunModal(QDialog& dialog);
+
+}  // namespace platform::qt

@@ -1,0 +1,109 @@
+// Windows: top windows, dialogs, and frames with child windows. Each is made hidden and empty, is
+// filled from a table, and sends its events to one procedure until it is closed or destroyed.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/desktop/content.h"
+#include "platform/desktop/control.h"
+#include "platform/desktop/events.h"
+#include "platform/desktop/menu.h"
+
+namespace platform {
+
+namespace qt {
+struct WindowState;
+}
+
+struct WindowStyle {
+  std::string title;
+  Size size;  // of the client area, and never less than the content needs
+  std::optional<Point> position;
+  std::optional<Artwork> icon;  // of a top window; its dialogs and boxes take it too
+  std::optional<Color> background;
+  bool resizable = true;
+  bool closable = true;
+};
+
+class Window {
+ public:
+  Window(const WindowStyle& style, Procedure procedure);
+  Window(const Window&) = delete;
+  virtual ~Window();
+
+  // Once, before the window is shown.
+  void SetContent(const Item& content);
+  Control& operator[](int id) const;
+
+  // Of a top window. The menu must outlive its time on the window.
+  void SetMenu(Menu& menu);
+  void SetAccelerators(std::vector<Accelerator> accelerators);
+  // A window that is blocked still paints, but ignores mouse and keys.
+  void BlockInput(bool blocked);
+
+  void Show();
+  void ShowMaximized();
+  // Takes the window off the screen for good. Its controls can still be read.
+  void Close();
+  bool IsOpen() const;
+
+  std::string Title() const;
+  void SetTitle(std::string_view title);
+  Size ClientSize() const;
+  Point ToScreen(Point in_client_area) const;
+
+  // For the layer itself, and for tests that work the real widgets.
+  qt::WindowState& State() const { return *state_; }
+
+ protected:
+  explicit Window(std::shared_ptr<qt::WindowState> state);
+
+ private:
+  std::shared_ptr<qt::WindowState> state_;
+};
+
+// While a dialog is shown the program's other windows take no input. Show() returns at once, for
+// a dialog that accompanies work; Run() waits.
+class Dialog : public Window {
+ public:
+  // Gets the dialog's events, and the dialog to act on.
+  using DialogProcedure = std::function<void(Dialog&, const Event&)>;
+
+  Dialog(const WindowStyle& style, const Item& content, DialogProcedure procedure);
+
+  // Gives the result passed to End.
+  int Run();
+  void End(int result);
+};
+
+// Runs a dialog that only shows something: any of its buttons ends it.
+void ShowNotice(const WindowStyle& style, const Item& content);
+
+class ChildWindow;
+
+// A top window whose content has a ChildArea. It must outlive its child windows.
+class FrameWindow : public Window {
+ public:
+  using Window::Window;
+
+  ChildWindow* ActiveChild() const;
+  void Cascade();
+  void Tile();
+  void ArrangeIcons();
+};
+
+// Showing a child window activates it. Close() activates the next one at once; destruction leaves
+// that to the event loop.
+class ChildWindow : public Window {
+ public:
+  ChildWindow(FrameWindow& frame, const WindowStyle& style, Procedure procedure);
+
+  void Activate();
+  // From minimised or maximised to its normal size.
+  void Restore();
+};
+
+}  // namespace platform

@@ -1,0 +1,268 @@
+#include "tests/support/pilot.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "platform/desktop/qt/toolkit.h"
+#include "platform/desktop/qt/window_state.h"
+
+namespace test {
+namespace {
+
+using platform::Point;
+using platform::qt::ToQt;
+
+template <typename T>
+T& Found(T* thing, int id) {
+  if (!thing)
+    throw std::runtime_error("the window has no such thing with id " + std::to_string(id));
+  return *thing;
+}
+
+struct MenuEntry {
+  QWidget* holder = nullptr;
+  QAction* action = nullptr;
+  bool enabled = true;
+};
+
+MenuEntry FindMenuEntry(QWidget& holder, int id) {
+  for (QAction* action : holder.actions()) {
+    MenuEntry entry{&holder, action};
+    if (action->objectName() != QString::number(id)) {
+      entry = action->menu() ? FindMenuEntry(*action->menu(), id) : MenuEntry();
+    }
+    entry.enabled &= action->isEnabled();
+    if (entry.action) return entry;
+  }
+  return {};
+}
+
+}  // namespace
+
+struct Pilot::Widgets {
+  QPointer<QWidget> window;
+  Qt::MouseButtons held;
+
+  QWidget& Window() const { return Found(window.data(), -1); }
+
+  QWidget& Control(int id) const {
+    return id < 0 ? Window() : Found(Window().findChild<QWidget*>(QString::number(id)), id);
+  }
+  // The control, or the part of it that has the type.
+  template <typename T>
+  T* Part(int id) const {
+    T* whole = qobject_cast<T*>(&Control(id));
+    return whole ? whole : Control(id).findChild<T*>();
+  }
+  QAbstractItemView& View(int id) const {
+    auto* drop_down = Part<QComboBox>(id);
+    return drop_down ? *drop_down->view() : Found(Part<QAbstractItemView>(id), id);
+  }
+  QMenuBar& Bar() const { return Found(Window().window()->findChild<QMenuBar*>(), -1); }
+  MenuEntry Entry(int id) const {
+    const MenuEntry entry = FindMenuEntry(Bar(), id);
+    Found(entry.action, id);
+    return entry;
+  }
+
+  void Mouse(QWidget& widget, QEvent::Type type, Qt::MouseButton button, QPoint point) {
+    if (button != Qt::NoButton) held.setFlag(button, type != QEvent::MouseButtonRelease);
+    QMouseEvent event(type, point, widget.mapToGlobal(point), button, held, {});
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    qApp->notify(&widget, &event);
+    Settle();
+  }
+  void Click(QWidget& widget, QPoint point, QEvent::Type press = QEvent::MouseButtonPress,
+             Qt::MouseButton button = Qt::LeftButton) {
+    const QPointer<QWidget> alive(&widget);
+    Mouse(widget, press, button, point);
+    if (alive) Mouse(widget, QEvent::MouseButtonRelease, button, point);
+    held = {};
+  }
+  void ClickRow(int id, int row, QEvent::Type press) {
+    QAbstractItemView& view = View(id);
+    const QModelIndex index = view.model()->index(row, 0);
+    view.scrollTo(index);
+    Click(*view.viewport(), view.visualRect(index).center(), press);
+  }
+};
+
+void Settle() {
+  for (int round = 0; round < 3; ++round) {
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+Pilot::Pilot(QWidget& window) : widgets_(std::make_shared<Widgets>(Widgets{&window})) { Settle(); }
+
+Pilot::Pilot(const platform::Window& window) : Pilot(*window.State().top) {}
+
+bool Pilot::IsOpen() const { return widgets_->window && widgets_->window->isVisible(); }
+
+std::string Pilot::Title() const { return widgets_->Window().windowTitle().toStdString(); }
+
+void Pilot::PressCloseButton() const {
+  widgets_->Window().close();
+  Settle();
+}
+
+void Pilot::Press(const std::string& key) const {
+  const QKeyCombination keys = QKeySequence(QString::fromStdString(key))[0];
+  QWidget* top = widgets_->Window().window();
+  QTest::sendKeyEvent(QTest::Click, top->focusWidget() ? top->focusWidget() : top, keys.key(),
+                      keys.key() < 0x7F ? QString(QChar(keys.key())) : QString(),
+                      keys.keyboardModifiers());
+  Settle();
+}
+
+int Pilot::FocusedId() const {
+  bool is_id = false;
+  for (QWidget* widget = widgets_->Window().focusWidget(); widget;
+       widget = widget->parentWidget()) {
+    const int id = widget->objectName().toInt(&is_id);
+    if (is_id) return id;
+  }
+  return -1;
+}
+
+void Pilot::SaveScreenshot(const std::string& png_path) const {
+  widgets_->Window().grab().save(QString::fromStdString(png_path));
+}
+
+void Pilot::Click(int id) const {
+  QWidget& control = widgets_->Control(id);
+  // Near the left edge, where a check box or a radio button is sure to be hit.
+  widgets_->Click(control, {std::min(8, control.width() / 2), control.height() / 2});
+}
+
+void Pilot::Type(int id, const std::string& text) const {
+  QLineEdit& field = Found(widgets_->Part<QLineEdit>(id), id);
+  field.setFocus();
+  field.selectAll();
+  QTest::keyClick(&field, Qt::Key_Backspace);
+  for (const QChar character : QString::fromStdString(text)) {
+    QTest::sendKeyEvent(QTest::Click, &field, Qt::Key_unknown, character, {});
+  }
+  Settle();
+}
+
+std::string Pilot::Text(int id) const {
+  const QWidget& control = widgets_->Control(id);
+  for (const char* property : {"text", "currentText", "plainText"}) {
+    const QVariant text = control.property(property);
+    if (text.isValid()) return text.toString().toStdString();
+  }
+  return Found(widgets_->Part<QLineEdit>(id), id).text().toStdString();
+}
+
+bool Pilot::IsChecked(int id) const { return widgets_->Control(id).property("checked").toBool(); }
+
+bool Pilot::IsEnabled(int id) const { return widgets_->Control(id).isEnabled(); }
+
+bool Pilot::IsVisible(int id) const { return widgets_->Control(id).isVisible(); }
+
+std::vector<std::string> Pilot::Labels() const {
+  std::vector<std::string> texts;
+  for (const QLabel* label : widgets_->Window().findChildren<QLabel*>()) {
+    if (label->window() == widgets_->Window().window())
+      texts.push_back(label->text().toStdString());
+  }
+  return texts;
+}
+
+std::vector<std::string> Pilot::Rows(int id) const {
+  const QAbstractItemModel& model = *widgets_->View(id).model();
+  std::vector<std::string> rows;
+  for (int row = 0; row < model.rowCount(); ++row) {
+    rows.push_back(model.index(row, 0).data().toString().toStdString());
+  }
+  return rows;
+}
+
+int Pilot::SelectedRow(int id) const {
+  if (const auto* drop_down = widgets_->Part<QComboBox>(id)) return drop_down->currentIndex();
+  return widgets_->View(id).selectionModel()->selectedIndexes().value(0).row();
+}
+
+void Pilot::ClickRow(int id, int row) const {
+  auto* drop_down = widgets_->Part<QComboBox>(id);
+  if (!drop_down) return widgets_->ClickRow(id, row, QEvent::MouseButtonPress);
+  drop_down->showPopup();
+  drop_down->view()->setCurrentIndex(drop_down->model()->index(row, 0));
+  QTest::keyClick(drop_down->view(), Qt::Key_Return);
+  Settle();
+}
+
+void Pilot::DoubleClickRow(int id, int row) const {
+  ClickRow(id, row);
+  widgets_->ClickRow(id, row, QEvent::MouseButtonDblClick);
+}
+
+void Pilot::MovePointer(int id, Point point) const {
+  widgets_->Mouse(widgets_->Control(id), QEvent::MouseMove, Qt::NoButton, ToQt(point));
+}
+
+void Pilot::PressButton(int id, Point point) const {
+  widgets_->Mouse(widgets_->Control(id), QEvent::MouseButtonPress, Qt::LeftButton, ToQt(point));
+}
+
+void Pilot::ReleaseButton(int id, Point point) const {
+  widgets_->Mouse(widgets_->Control(id), QEvent::MouseButtonRelease, Qt::LeftButton, ToQt(point));
+}
+
+void Pilot::Click(int id, Point point) const {
+  MovePointer(id, point);
+  widgets_->Click(widgets_->Control(id), ToQt(point));
+}
+
+void Pilot::DoubleClick(int id, Point point) const {
+  Click(id, point);
+  widgets_->Click(widgets_->Control(id), ToQt(point), QEvent::MouseButtonDblClick);
+}
+
+void Pilot::RightClick(int id, Point point) const {
+  widgets_->Click(widgets_->Control(id), ToQt(point), QEvent::MouseButtonPress, Qt::RightButton);
+}
+
+std::vector<platform::Color> Pilot::Pixels(int id) const {
+  const QImage image = widgets_->Control(id).grab().toImage().convertToFormat(QImage::Format_RGB32);
+  std::vector<platform::Color> pixels(size_t(image.width()) * image.height());
+  std::ranges::transform(std::span(reinterpret_cast<const QRgb*>(image.bits()), pixels.size()),
+                         pixels.begin(), platform::qt::FromRgb);
+  return pixels;
+}
+
+std::vector<std::string> Pilot::MenuTitles() const {
+  std::vector<std::string> titles;
+  for (const QAction* action : widgets_->Bar().actions()) {
+    titles.push_back(action->text().toStdString());
+  }
+  return titles;
+}
+
+void Pilot::ChooseMenu(int id) const {
+  if (IsMenuEnabled(id)) widgets_->Entry(id).action->trigger();
+  Settle();
+}
+
+void Pilot::PressF1OnMenu(int id) const {
+  const MenuEntry entry = widgets_->Entry(id);
+  QMenu& menu = Found(qobject_cast<QMenu*>(entry.holder), id);
+  menu.popup({});
+  menu.setActiveAction(entry.action);
+  QTest::keyClick(&menu, Qt::Key_F1);
+  Settle();
+}
+
+bool Pilot::IsMenuChecked(int id) const { return widgets_->Entry(id).action->isChecked(); }
+
+bool Pilot::IsMenuEnabled(int id) const { return widgets_->Entry(id).enabled; }
+
+}  // namespace test

@@ -1,0 +1,74 @@
+// Works one real window as a user would, and reads what a user would see in it.
+// Texts are UTF-8. After each action the program has done all that follows from it.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/desktop/geometry.h"
+
+class QWidget;
+
+namespace platform {
+class Window;
+}
+
+namespace test {
+
+// Lets the program handle everything that is waiting.
+void Settle();
+
+class Pilot {
+ public:
+  explicit Pilot(QWidget& window);
+  explicit Pilot(const platform::Window& window);
+
+  bool IsOpen() const;
+  std::string Title() const;
+  void PressCloseButton() const;
+  // To the focused control: "Enter", "Tab", "Ctrl+F4", "Num++" and the like.
+  void Press(const std::string& key) const;
+  // -1 when no control has the focus.
+  int FocusedId() const;
+  void SaveScreenshot(const std::string& png_path) const;
+
+  void Click(int id) const;
+  // Focuses a field and types in place of its text.
+  void Type(int id, const std::string& text) const;
+  std::string Text(int id) const;
+  bool IsChecked(int id) const;
+  bool IsEnabled(int id) const;
+  bool IsVisible(int id) const;
+  // Of every label in the window, in order.
+  std::vector<std::string> Labels() const;
+
+  std::vector<std::string> Rows(int id) const;
+  int SelectedRow(int id) const;  // -1 for none
+  void ClickRow(int id, int row) const;
+  void DoubleClickRow(int id, int row) const;
+
+  void MovePointer(int id, platform::Point point) const;
+  void PressButton(int id, platform::Point point) const;
+  void ReleaseButton(int id, platform::Point point) const;
+  void Click(int id, platform::Point point) const;
+  void DoubleClick(int id, platform::Point point) const;
+  // -1 clicks the window itself.
+  void RightClick(int id = -1, platform::Point point = {1, 1}) const;
+  // The control as it is on the screen, row by row.
+  std::vector<platform::Color> Pixels(int id) const;
+
+  // The menu bar of the window, or of its frame.
+  std::vector<std::string> MenuTitles() const;
+  void ChooseMenu(int id) const;
+  void PressF1OnMenu(int id) const;
+  bool IsMenuChecked(int id) const;
+  bool IsMenuEnabled(int id) const;
+
+ private:
+  struct Widgets;
+  std::shared_ptr<Widgets> widgets_;
+};
+
+}  // namespace test
