@@ -1,0 +1,58 @@
+#include "libstore/configured_libraries.h"
+
+#include "platform/system/profile.h"
+#include "platform/system/text.h"
+
+namespace libstore {
+namespace {
+
+std::string FileOf(std::string_view name) {
+  return std::string(name) + (platform::Contains(platform::ToUpper(name), ".LDX") ? "" : ".ldx");
+}
+
+ParmXY::Placement PlacementOf(const TextAttribute& text) { return {text.position, text.height}; }
+
+}  // namespace
+
+LibraryResult<Library> OpenPartLibrary(std::string_view name) {
+  return Library::Open(FileOf(name), platform::Access::ReadOnly);
+}
+
+platform::FileResult<ConfiguredLibraries> ConfiguredLibraries::ReadLibrarySettings() {
+  const auto profile = platform::Profile::Load();
+  if (!profile) return profile.Error();
+  std::vector<std::string> names;
+  for (auto& entry : profile->Entries(kLibrariesSection)) names.push_back(std::move(entry.value));
+  return ConfiguredLibraries(std::move(names));
+}
+
+template <LibraryRecord Record>
+ConfiguredLibraries::Found<Record> ConfiguredLibraries::Lookup(std::string_view name) const {
+  for (const std::string& library_name : names_) {
+    auto library = OpenPartLibrary(library_name);
+    if (!library && library.Error() == LibraryError::Open) continue;
+    auto record = library ? library->Lookup<Record>(name) : library.Error();
+    if (!record) return LibraryErrorMessage(record.Error(), FileOf(library_name));
+    if (*record) return std::move(*record);
+  }
+  return std::optional<Record>();
+}
+
+template ConfiguredLibraries::Found<TemplateRecord> ConfiguredLibraries::Lookup(
+    std::string_view) const;
+template ConfiguredLibraries::Found<MultipleRecord> ConfiguredLibraries::Lookup(
+    std::string_view) const;
+
+ConfiguredLibraries::Found<ParmXY> ConfiguredLibraries::FindTemplateParmXY(
+    std::string_view template_name) const {
+  const auto found = Lookup<TemplateRecord>(template_name);
+  if (!found) return found.Error();
+  if (!*found) return std::optional<ParmXY>();
+  const TemplateRecord& record = **found;
+  ParmXY result{record.corner1, record.corner2, PlacementOf(record.type), PlacementOf(record.refd)};
+  for (size_t i = 0; i < result.params.size(); ++i)
+    result.params[i] = PlacementOf(record.params[i]);
+  return std::optional(result);
+}
+
+}  // namespace libstore

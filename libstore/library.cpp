@@ -1,0 +1,123 @@
+#include "libstore/library.h"
+
+namespace libstore {
+
+platform::FileResult<> CreateEmptyLibrary(std::string_view path) {
+  return platform::ReplaceFile(path, EmptyLibraryHeader());
+}
+
+LibraryResult<Library> Library::Open(std::string_view path, platform::Access access) {
+  Library library;
+  library.path_ = path;
+  library.access_ = access;
+  library.disk_ = platform::DiskFile::Open(path, access);
+  if (!library.disk_) return LibraryError::Open;
+  if (library.disk_->Size() < kLibraryHeaderSize) return LibraryError::Read;
+  return library;
+}
+
+Library Library::Create(platform::MemoryFile& memory) {
+  Library library;
+  library.memory_ = &memory;
+  memory.Write(0, EmptyLibraryHeader());
+  return library;
+}
+
+LibraryResult<int64_t> Library::FileLength() {
+  FollowReplacement();
+  const auto size = File().Size();
+  if (!size) return LibraryError::Read;
+  return *size;
+}
+
+LibraryResult<std::optional<IndexEntry>> Library::Find(LibraryObjectKind kind,
+                                                       std::string_view name) {
+  FollowReplacement();
+  return NameIndex(File(), kind).FindLibraryIndexSlot(name);
+}
+
+LibraryResult<bool> Library::Exists(LibraryObjectKind kind, std::string_view name) {
+  const auto entry = Find(kind, name);
+  if (!entry) return entry.Error();
+  return *entry && (*entry)->IsLive();
+}
+
+LibraryResult<std::vector<IndexEntry>> Library::AllEntries(LibraryObjectKind kind) {
+  FollowReplacement();
+  return NameIndex(File(), kind).WalkLibraryIndex();
+}
+
+LibraryResult<std::vector<IndexEntry>> Library::LiveEntries(LibraryObjectKind kind) {
+  auto entries = AllEntries(kind);
+  if (entries) std::erase_if(*entries, [](const IndexEntry& entry) { return !entry.IsLive(); });
+  return entries;
+}
+
+LibraryResult<StoredRecord> Library::ReadStored(LibraryObjectKind kind,
+                                                const IndexEntry& entry) const {
+  auto bytes = ReadBytes(entry);
+  if (!bytes) return bytes.Error();
+  auto record = DelimitRecord(kind, std::move(*bytes));
+  if (!record) return LibraryError::Read;
+  return std::move(*record);
+}
+
+LibraryResult<Insertion> Library::AppendStored(LibraryObjectKind kind, std::string_view name,
+                                               std::string_view bytes, DuplicateRule rule) {
+  if (const auto begun = BeginChange(); !begun) return begun.Error();
+  name = name.substr(0, name.find('\0'));
+  if (name.size() > kMaxNameLength || !platform::Fits32(end_offset_ + bytes.size())) {
+    return LibraryError::DoesNotFit;
+  }
+  const IndexEntry entry{std::string(name), int32_t(end_offset_), int32_t(bytes.size())};
+  if (!File().Write(end_offset_, bytes)) return LibraryError::Write;
+  end_offset_ += bytes.size();
+  return NameIndex(File(), kind).InsertLibraryIndex(entry, rule, end_offset_);
+}
+
+LibraryResult<> Library::WriteAbandoned(std::string_view bytes) {
+  if (const auto begun = BeginChange(); !begun) return begun;
+  if (!File().Write(end_offset_, bytes)) return LibraryError::Write;
+  return {};
+}
+
+LibraryResult<bool> Library::Delete(LibraryObjectKind kind, std::string_view name) {
+  if (const auto begun = BeginChange(); !begun) return begun.Error();
+  return NameIndex(File(), kind).MarkDeleted(name);
+}
+
+platform::RandomAccess& Library::File() const {
+  if (memory_) return *memory_;
+  return *disk_;
+}
+
+// False when nothing at the path opens. The former file can then still be read.
+bool Library::FollowReplacement() {
+  if (memory_ || disk_->IsStillInPlace()) return true;
+  auto replacement = platform::DiskFile::Open(path_, access_);
+  if (!replacement) return false;
+  disk_ = std::move(replacement);
+  return true;
+}
+
+LibraryResult<> Library::BeginChange() {
+  if (memory_) return {};
+  if (!FollowReplacement()) return LibraryError::Write;
+  end_offset_ = disk_->Size().value_or(0);
+  if (end_offset_ < kLibraryHeaderSize) return LibraryError::Read;
+  return {};
+}
+
+LibraryResult<std::string> Library::ReadBytes(const IndexEntry& entry) const {
+  // Only a length that could exhaust memory is worth asking the file's size for.
+  constexpr int32_t kUsualLength = 1 << 16;
+  if (entry.record_offset < kLibraryHeaderSize || entry.record_length < 0 ||
+      (entry.record_length > kUsualLength && entry.record_length > File().Size())) {
+    return LibraryError::Read;
+  }
+  std::string bytes(entry.record_length, '\0');
+  if (!File().Read(entry.record_offset, bytes)) return LibraryError::Read;
+  return bytes;
+}
+
+}  // namespace libstore
