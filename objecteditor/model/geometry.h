@@ -69,7 +69,8 @@ inline Point RotatePoint(Point point, int angle) {
 int IntSqrt(int64_t value);
 int Distance(Point from, Point to);
 
-// The centre. None when the points lie on a line, or so nearly that the centre is uncertain.
+// The centre. None when the points lie on a line, or when the slopes of two chords' bisectors
+// differ by 1 or less.
 std::optional<Point> CircleThroughPoints(Point p1, Point p2, Point p3);
 
 // Where the lines through p1-p2 and p3-p4 meet. None when they are parallel or the boxes around

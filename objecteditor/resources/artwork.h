@@ -1,6 +1,7 @@
 // The object editor's pictures.
 #pragma once
 
+#include "objecteditor/model/pin_header_style.h"
 #include "platform/desktop/artwork.h"
 
 namespace objecteditor {
@@ -22,19 +23,6 @@ inline constexpr platform::Point kReticleHotSpot{15, 15};
 
 // 15 x 15, pointing up at the zoom scale from its middle column. The ground is transparent.
 extern const platform::Artwork ZOOM_ARROW;
-
-// Which way a pin runs from its hot spot, and whether it ends in an inversion bubble.
-enum class PinHeaderStyle {
-  kRight,
-  kRightBubble,
-  kLeft,
-  kLeftBubble,
-  kDown,
-  kDownBubble,
-  kUp,
-  kUpBubble,
-  kNone,
-};
 
 // 15 x 30 for a pin that runs up or down, else 30 x 15.
 platform::Artwork PinPicture(PinHeaderStyle style, bool selected);
