@@ -43,18 +43,19 @@ const Item PREFERENCES = Column({
          Group("Grid Style", {Radio(kFirstGridStyle, "Points"), Radio(kFirstGridStyle + 1, "Cross"),
                               Radio(kFirstGridStyle + 2, "Grid"), Stretch()})
              .AtLeast({140, 0})}),
-    Row({Group("Drawing",
-               {CheckBox(kPolygonFill, "Polygon Fill Mode"),
-                CheckBox(kDisplayCoordinates, "Display Coordinates"),
-                CheckBox(kContinuousDraw, "Continuous Draw Tool"),
-                Row({Label("Rotation Increment"), Edit(kRotationIncrement)})}),
+    Row({Group("Drawing", {CheckBox(kPolygonFill, "Polygon Fill Mode"),
+                           CheckBox(kDisplayCoordinates, "Display Coordinates"),
+                           CheckBox(kContinuousDraw, "Continuous Draw Tool"),
+                           Row({Label("Rotation Increment"), Edit(kRotationIncrement)})}),
          Group("Colors", {Button(kBackgroundColor, "Background Color ..."),
                           Button(kGridColor, "Grid Color ..."),
                           Button(kHighlightColor, "Highlight Color ..."), Stretch()})}),
     ButtonRow({OkButton(kOk), CancelButton(kCancel)}),
 });
 
-int ChoiceOf(int step) { return static_cast<int>(std::ranges::find(kSteps, step) - kSteps.begin()); }
+int ChoiceOf(int step) {
+  return static_cast<int>(std::ranges::find(kSteps, step) - kSteps.begin());
+}
 
 // Counted from `first_id`.
 std::optional<int> FirstCheckedButton(const Dialog& dialog, int first_id, int count) {

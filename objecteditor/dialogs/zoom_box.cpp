@@ -29,7 +29,8 @@ constexpr const char* kLabelledFactors[] = {"0.02", "0.05", "0.1", "0.2", "0.5",
 std::optional<double> FactorOf(std::string_view text) {
   text = TrimLeft(text, " \t+");
   double factor = 0;
-  const bool read = std::from_chars(text.data(), text.data() + text.size(), factor).ec == std::errc();
+  const bool read =
+      std::from_chars(text.data(), text.data() + text.size(), factor).ec == std::errc();
   return read && std::isfinite(factor) ? std::optional(factor) : std::nullopt;
 }
 
@@ -62,7 +63,8 @@ class ZoomScale {
     const int label_y = axis - size_.height / 6 - kLabelHeight / 2;
     Artwork labels{size_};
     for (const char* text : kLabelledFactors) {
-      labels.lettering.push_back({text, {ZoomScalePosition(*FactorOf(text)), label_y}, kLabelHeight});
+      labels.lettering.push_back(
+          {text, {ZoomScalePosition(*FactorOf(text)), label_y}, kLabelHeight});
     }
     canvas_.DrawArtwork({0, 0, size_.width, size_.height}, labels);
   }

@@ -47,8 +47,8 @@ Extent ViewControl::ExtentAt(int zoom) const {
 }
 
 int ViewControl::ZoomToFit(Extent extent) const {
-  const int zoom = std::min(window_extent_.x * kUnitScale / extent.x,
-                            window_extent_.y * kUnitScale / extent.y);
+  const int zoom =
+      std::min(window_extent_.x * kUnitScale / extent.x, window_extent_.y * kUnitScale / extent.y);
   return std::clamp(zoom, kMinZoom, kMaxZoom);
 }
 

@@ -21,10 +21,9 @@ bool LibraryAccess::MayWrite(LibraryObjectKind kind, std::string_view name) {
                                         "Symbol",    "Label",    "Connector"};
   const auto taken = Exists(kind, name);
   if (!taken) return false;
-  return !*taken ||
-         user_.Confirm({platform::Format("This %s Already Exists. OverWrite?",
-                                         kKindWords[static_cast<int>(kind)]),
-                        platform::Icon::Question, std::string(name)});
+  return !*taken || user_.Confirm({platform::Format("This %s Already Exists. OverWrite?",
+                                                    kKindWords[static_cast<int>(kind)]),
+                                   platform::Icon::Question, std::string(name)});
 }
 
 void LibraryAccess::Report(libstore::LibraryError error) const {

@@ -35,7 +35,8 @@ enum class ObjectClassId {
 // To erase is to draw in the background colour.
 enum class DrawMode { kNormal, kErase };
 
-// Where the objects of a placed symbol are drawn: turned, mirrored, scaled and moved, in that order.
+// Where the objects of a placed symbol are drawn: turned, mirrored, scaled and moved, in that
+// order.
 struct Transform {
   LongPoint offset;
   int angle = 0;

@@ -6,9 +6,9 @@
 namespace objecteditor {
 namespace {
 
-using platform::Key;
 using platform::kAlt;
 using platform::kCtrl;
+using platform::Key;
 using platform::kShift;
 using platform::MenuItem;
 using platform::PopUp;
@@ -50,22 +50,22 @@ const MenuItem kFileMenu = PopUp("&File", {{kEditSymbol, "Edit Symbol"},
                                            {kExit, "Exit Object Editor"}});
 
 const MenuItem kEditMenu = PopUp(
-    "&Edit",
-    {{kUndo, "&Undo\t    Alt+BkSp"},
-     PopUp("Clear Items", {{kClearAll, "Clear &All\tCtrl+Del"}, {kClearGraphics, "Clear &Graphics"}}),
-     {kMoveMode, "&Move"},
-     {kSingleCopyMode, "&Single Copy"},
-     {kMultipleCopyMode, "M&ultiple Copy"},
-     {kArrayCopyMode, "&Array Copy"},
-     {kDeleteMode, "&Delete\t    Del"},
-     {kRotateMode, "&Rotate"},
-     {kSnapObjectMode, "Snap Object"},
-     {kObjectEditMode, "&Object Specific Edit\t    F4"},
-     {kChangeColorMode, "&Change Color"},
-     {kChangeStyleMode, "Change S&tyle"},
-     {kChangeWidthMode, "Change &Width"},
-     {kMoveInsertionPoint, "Move Insertion Point"},
-     {kForceAllToSnap, "Force All to Snap"}});
+    "&Edit", {{kUndo, "&Undo\t    Alt+BkSp"},
+              PopUp("Clear Items",
+                    {{kClearAll, "Clear &All\tCtrl+Del"}, {kClearGraphics, "Clear &Graphics"}}),
+              {kMoveMode, "&Move"},
+              {kSingleCopyMode, "&Single Copy"},
+              {kMultipleCopyMode, "M&ultiple Copy"},
+              {kArrayCopyMode, "&Array Copy"},
+              {kDeleteMode, "&Delete\t    Del"},
+              {kRotateMode, "&Rotate"},
+              {kSnapObjectMode, "Snap Object"},
+              {kObjectEditMode, "&Object Specific Edit\t    F4"},
+              {kChangeColorMode, "&Change Color"},
+              {kChangeStyleMode, "Change S&tyle"},
+              {kChangeWidthMode, "Change &Width"},
+              {kMoveInsertionPoint, "Move Insertion Point"},
+              {kForceAllToSnap, "Force All to Snap"}});
 
 const MenuItem kViewMenu =
     PopUp("&View", {{kRedraw, "&Redraw\t    F6"},

@@ -24,7 +24,8 @@ ToolStatus ArcToolBase::Accept() {
 }
 
 void ArcToolBase::DrawFeedback(EditView& view) const {
-  if (arc_) view.DrawArc(Widen(arc_->Position()), arc_->Radius(), arc_->StartAngle(), arc_->Sweep());
+  if (arc_)
+    view.DrawArc(Widen(arc_->Position()), arc_->Radius(), arc_->StartAngle(), arc_->Sweep());
 }
 
 void ArcTool::MouseMove(Point point) {

@@ -28,7 +28,8 @@ void TextTool::MouseMove(Point point) {
 
 ToolStatus TextTool::LeftButtonDown(Point point) {
   MouseMove(point);
-  const bool turns = state_ == State::kPlacing && text_->Justification() != TextJustification::Pivot;
+  const bool turns =
+      state_ == State::kPlacing && text_->Justification() != TextJustification::Pivot;
   state_ = turns ? State::kTurning : State::kDone;
   return ToolStatus::kRunning;
 }

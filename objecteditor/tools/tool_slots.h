@@ -26,8 +26,8 @@ class ToolSlots {
 
   explicit ToolSlots(EditWindowRecord& window) : window_(window) {}
 
-  // Each replaces the tool of its kind. A draw tool ends the edit mode, and it and an edit tool mark
-  // the window modified even if they then change nothing.
+  // Each replaces the tool of its kind. A draw tool ends the edit mode, and it and an edit tool
+  // mark the window modified even if they then change nothing.
   void StartViewTool(std::unique_ptr<Tool> tool);
   void StartEditTool(std::unique_ptr<Tool> tool);
   void StartDrawTool(std::unique_ptr<Tool> tool, std::string_view mode_name);

@@ -54,8 +54,8 @@ using ColorUndoRecord = ValueUndoRecord<&GEOMETRY::GetColor, &GEOMETRY::SetColor
 using StyleUndoRecord = ValueUndoRecord<&GEOMETRY::GetStyle, &GEOMETRY::SetStyle>;
 using WidthUndoRecord = ValueUndoRecord<&GEOMETRY::GetWidth, &GEOMETRY::SetWidth>;
 
-// Exchanges the whole object, for the changes that lose something: reshaping, snapping, and turning,
-// which rounds.
+// Exchanges the whole object, for the changes that lose something: reshaping, snapping, and
+// turning, which rounds.
 class ObjectUndoRecord : public UndoRecord {
  public:
   explicit ObjectUndoRecord(GEOMETRY& object) : UndoRecord(object), other_(object.Snapshot()) {}

@@ -14,7 +14,10 @@ void ShowScrollBar(platform::Control& control, const EditScrollBar& bar) {
 }  // namespace
 
 EditWindowRecord::EditWindowRecord(Frame& frame, LibraryAccess& library, platform::Window& window)
-    : frame(frame), library(library), window(window), view(window[kCanvas].Surface(), Preferences()) {}
+    : frame(frame),
+      library(library),
+      window(window),
+      view(window[kCanvas].Surface(), Preferences()) {}
 
 void EditWindowRecord::Repaint() {
   ShowScrollBar(window[kHorizontalBar], view_control.Bar(Axis::kHorizontal));

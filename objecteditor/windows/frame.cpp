@@ -37,8 +37,9 @@ int HelpContextOf(int id) {
 }  // namespace
 
 Frame::Frame()
-    : window_({.title = "Corvane Object Editor for Windows", .size = {960, 680}, .icon = kProgramIcon},
-              [this](const Event& event) { MAINWNDPROC(event); }),
+    : window_(
+          {.title = "Corvane Object Editor for Windows", .size = {960, 680}, .icon = kProgramIcon},
+          [this](const Event& event) { MAINWNDPROC(event); }),
       start_menu_(START_MENU),
       editor_menu_(EDITOR_MENU),
       help_("Object Editor Help", BuildHelpPath()) {

@@ -23,8 +23,8 @@ enum : int {
 constexpr Size kClientSize{640, 360};
 
 Item CreateLibraryControls() {
-  constexpr const char* kButtons[] = {"Edit Symbol",    "Edit Template", "Edit Component",
-                                      "Add Library",    "Remove Library", "New Library",
+  constexpr const char* kButtons[] = {"Edit Symbol", "Edit Template",  "Edit Component",
+                                      "Add Library", "Remove Library", "New Library",
                                       "Preferences"};
   const auto [w, h] = kClientSize;
   const Rect list{w / 20, h / 20 * 2, w / 10 * 4, h * 7 / 9};
@@ -41,7 +41,8 @@ Item CreateLibraryControls() {
 class LibraryWindow : public MdiChild {
  public:
   explicit LibraryWindow(Frame& frame)
-      : MdiChild(frame.Window(), {.title = "Library Manager", .size = kClientSize, .resizable = false},
+      : MdiChild(frame.Window(),
+                 {.title = "Library Manager", .size = kClientSize, .resizable = false},
                  [this](const Event& event) { LIBRARYPROC(event); }),
         frame_(frame) {
     Window().SetContent(CreateLibraryControls());

@@ -9,7 +9,8 @@ namespace {
 
 bool SaveUnder(EditWindowRecord& window, const std::string& name) {
   const bool is_template = window.drawing.template_parts.has_value();
-  if (!(is_template ? SaveTemplate : SaveSymbol)(window.library, window.drawing, name)) return false;
+  if (!(is_template ? SaveTemplate : SaveSymbol)(window.library, window.drawing, name))
+    return false;
   window.name = name;
   window.window.SetTitle(name);
   window.modified = false;
