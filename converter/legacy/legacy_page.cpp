@@ -9,6 +9,7 @@ namespace {
 using platform::ByteReader;
 using platform::Format;
 
+constexpr int kLastPageNumber = 99;
 constexpr size_t kMaxPageSize = 64000;
 constexpr size_t kRecordHeadSize = 2;
 constexpr uint8_t kPageSizeLength = 6;
@@ -113,6 +114,10 @@ std::optional<LegacyPage> LegacyPage::Decode(std::string_view bytes) {
 
 std::string LegacyPagePath(std::string_view stem, int number) {
   return Format("%s.P%02d", stem, number);
+}
+
+bool HasLegacyPage(std::string_view stem, int number) {
+  return number <= kLastPageNumber && platform::FileExists(LegacyPagePath(stem, number));
 }
 
 std::optional<LegacyPage> ReadLegacyPage(std::string_view path, Conversion& conversion) {

@@ -17,13 +17,14 @@ namespace converter {
 enum class PartRole { Component, Symbol, Arc, Dot, Nothing };
 
 struct PartInstance {
+  static constexpr int kValueCount = 4;
+
   LegacyPoint position;
   std::string text;  // as in "7400,U1,value\2B"
   PartRole role = PartRole::Component;
 
   std::string_view Name() const { return Field(text, 0); }
   std::string_view Designator() const { return Field(text, 1); }
-  // From 0 to 3.
   std::string_view Value(int index) const { return Field(text, 2 + index); }
   char OrientationDigit() const;
   char SectionLetter() const;
@@ -79,9 +80,9 @@ struct LegacyPage {
   }
 };
 
-inline constexpr int kLastPageNumber = 99;
-
 std::string LegacyPagePath(std::string_view stem, int number);
+// False too for a number beyond the last that a design can have.
+bool HasLegacyPage(std::string_view stem, int number);
 
 // Fails the conversion when it gives none.
 std::optional<LegacyPage> ReadLegacyPage(std::string_view path, Conversion& conversion);
