@@ -46,11 +46,13 @@ NamePattern ReadObjectString(std::string& object_string) {
 }
 
 libstore::LibraryResult<std::vector<IndexEntry>> FindObjects(libstore::Library& library,
-    LibraryObjectKind kind, const NamePattern& pattern) {
+                                                             LibraryObjectKind kind,
+                                                             const NamePattern& pattern) {
   if (pattern.wildcard) {
     auto entries = library.LiveEntries(kind);
     if (entries) {
-      std::erase_if(*entries, [&](const IndexEntry& entry) { return !pattern.Matches(entry.name); });
+      std::erase_if(*entries,
+                    [&](const IndexEntry& entry) { return !pattern.Matches(entry.name); });
     }
     return entries;
   }

@@ -46,6 +46,7 @@ NamePattern ReadObjectString(std::string& object_string);
 
 // The live objects that Copy and Delete are to work on, in name order.
 libstore::LibraryResult<std::vector<libstore::IndexEntry>> FindObjects(libstore::Library& library,
-    LibraryObjectKind kind, const NamePattern& pattern);
+                                                                       LibraryObjectKind kind,
+                                                                       const NamePattern& pattern);
 
 }  // namespace libmanager
