@@ -1,5 +1,6 @@
 // The library manager's commands on libraries of many components, named in random order.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <fstream>
@@ -44,6 +45,9 @@ struct PeakMemory {
 
 struct Parts {
   explicit Parts(benchmark::State& state) : state(state) {
+    // Large blocks always come fresh from the system, as they do for a user's one command. Else
+    // only the small library would find its memory warm from the round before.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     sandbox.Write("parts.lib", ComponentSource(state.range(0)));
     CompileLibrary(workspace, "parts.lib", "parts.ldx");
     workspace.a.Open(user, "parts.ldx");

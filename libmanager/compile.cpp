@@ -34,21 +34,15 @@ class Compilation {
   }
 
   void WriteOutputs() {
-    ErrorListing& listing = diagnostics_.listing;
-    const auto written = platform::ReplaceFile(output_, memory_.Bytes());
-    if (!written) {
-      const platform::Message message = FileErrorMessage(written.Error(), output_);
-      listing.AddError(message.text);
-      user_.Tell(message);
+    if (const auto written = platform::ReplaceFile(output_, memory_.Bytes()); !written) {
+      return ReportFileError(written.Error(), output_);
     }
-    if (!listing.HasErrors() && !listing.HasWarnings()) {
-      if (platform::RemoveFile(listing.Path())) return;
-      return user_.Tell(FileErrorMessage(FileError::Write, listing.Path()));
+    const ErrorListing& listing = diagnostics_.listing;
+    if (listing.HasErrors() || listing.HasWarnings()) {
+      if (SaveListing()) ShowListing();
+    } else if (!platform::RemoveFile(listing.Path())) {
+      user_.Tell(FileErrorMessage(FileError::Write, listing.Path()));
     }
-    if (const auto saved = listing.Save(); !saved) {
-      return user_.Tell(FileErrorMessage(saved.Error(), listing.Path()));
-    }
-    if (written) ShowListing();
   }
 
  private:
@@ -63,7 +57,7 @@ class Compilation {
       user_.Tell({Format("ERROR - Opening Lib File:\n %s", path)});
       return true;
     }
-    user_.Tell(FileErrorMessage(text.Error(), path));
+    ReportFileError(text.Error(), path);
     return false;
   }
 
@@ -93,6 +87,19 @@ class Compilation {
     if (std::ranges::none_of(files_, is_path, &SourceFile::Path)) return OpenSource(path);
     source.Refuse("FILE INCLUDES ITSELF");
     return true;
+  }
+
+  void ReportFileError(FileError error, const std::string& path) {
+    const platform::Message message = FileErrorMessage(error, path);
+    user_.Tell(message);
+    diagnostics_.listing.AddError(message.text);
+    SaveListing();
+  }
+
+  bool SaveListing() {
+    const auto saved = diagnostics_.listing.Save();
+    if (!saved) user_.Tell(FileErrorMessage(saved.Error(), diagnostics_.listing.Path()));
+    return bool(saved);
   }
 
   void ShowListing() {

@@ -8,14 +8,14 @@ namespace {
 
 using namespace libstore;
 using platform::Format;
+using platform::MemoryFile;
 using platform::Message;
 
 Message NoBackupMessage(std::string_view backup) {
   return {Format("Unable to Rename Source to Backup Library File\n%s\n", backup)};
 }
 
-LibraryResult<> CopyLiveObjects(Library& from, platform::MemoryFile& memory) {
-  Library to = Library::Create(memory);
+LibraryResult<> CopyLiveObjects(Library from, Library to) {
   for (const LibraryObjectKind kind : kKindsInFileOrder) {
     const auto entries = from.LiveEntries(kind);
     if (!entries) return entries.Error();
@@ -32,14 +32,24 @@ LibraryResult<> CopyLiveObjects(Library& from, platform::MemoryFile& memory) {
   return {};
 }
 
-// A copy, where renaming would leave a moment without a library and would move a link.
-platform::Result<void, Message> WriteBackupLibrary(std::string_view path, std::string_view backup) {
-  const auto bytes = platform::ReadFile(path);
+// The backup is a copy: renaming would leave a moment without a library, and would move a link.
+platform::Result<void, Message> Rebuild(const std::string& path, const std::string& backup) {
+  auto bytes = platform::ReadFile(path);
   if (!bytes) return FileErrorMessage(bytes.Error(), path);
-  const auto written = platform::ReplaceFile(backup, *bytes);
-  if (written) return {};
-  if (written.Error() == platform::FileError::Open) return NoBackupMessage(backup);
-  return FileErrorMessage(written.Error(), backup);
+  std::string room;
+  room.reserve(2 * bytes->size());  // nodes that are filled in name order stay half empty
+  MemoryFile former(std::move(*bytes));
+  MemoryFile compressed(std::move(room));
+  const auto copied = CopyLiveObjects(Library::InMemory(former), Library::Create(compressed));
+  if (!copied) return LibraryErrorMessage(copied.Error(), path);
+
+  if (const auto kept = platform::ReplaceFile(backup, former.Bytes()); !kept) {
+    if (kept.Error() == platform::FileError::Open) return NoBackupMessage(backup);
+    return FileErrorMessage(kept.Error(), backup);
+  }
+  const auto written = platform::ReplaceFile(path, compressed.Bytes());
+  if (!written) return FileErrorMessage(written.Error(), path);
+  return {};
 }
 
 }  // namespace
@@ -58,15 +68,7 @@ void CompressLibrary(Workspace& workspace) {
     return user.Tell({Format(
         "Unable to delete Source Library Backup File\n%s\nIt might be Read Only.", backup)});
   }
-
-  platform::MemoryFile compressed;
-  if (const auto copied = CopyLiveObjects(*a.library, compressed); !copied) {
-    return user.Tell(a.ErrorMessage(copied.Error()));
-  }
-  if (const auto kept = WriteBackupLibrary(a.path, backup); !kept) return user.Tell(kept.Error());
-  if (const auto written = platform::ReplaceFile(a.path, compressed.Bytes()); !written) {
-    return user.Tell(FileErrorMessage(written.Error(), a.path));
-  }
+  if (const auto rebuilt = Rebuild(a.path, backup); !rebuilt) return user.Tell(rebuilt.Error());
   a.Open(user, a.path);
 }
 

@@ -116,7 +116,7 @@ void MainWindow::FillObjectList() {
   window_[kObjectList].SetRows(ListObjects(workspace_));
 }
 
-void MainWindow::RemoveListRow(LibraryObjectKind kind, std::string_view name) {
+void MainWindow::RemoveSelectedListRow(LibraryObjectKind kind, std::string_view name) {
   platform::Control& list = window_[kObjectList];
   if (const auto row = FindObjectRow(list.Rows(), kind, name)) list.RemoveRow(*row);
 }
@@ -206,8 +206,9 @@ void MainWindow::Copy() {
 
 void MainWindow::Delete() {
   const BusyCursor busy;
-  DeleteObjects(workspace_, {.remove_row = std::bind_front(&MainWindow::RemoveListRow, this),
-                             .refill = std::bind_front(&MainWindow::FillObjectList, this)});
+  DeleteObjects(workspace_,
+                {.remove_row = std::bind_front(&MainWindow::RemoveSelectedListRow, this),
+                 .refill = std::bind_front(&MainWindow::FillObjectList, this)});
 }
 
 void MainWindow::Compress() {

@@ -31,7 +31,7 @@ class MainWindow {
   void TakeSelectedRow();
   void ChangeLevel();
   void FillObjectList();
-  void RemoveListRow(LibraryObjectKind kind, std::string_view name);
+  void RemoveSelectedListRow(LibraryObjectKind kind, std::string_view name);
 
   void TypeLibrary(Side& side);
   void SelectOrClose(Side& side);
