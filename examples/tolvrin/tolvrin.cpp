@@ -96,7 +96,8 @@ struct StrayGate {
 
 Names NetsOn(const Part& part, const Names& pins) {
   Names nets;
-  for (const std::string& pin : pins) nets.push_back(part.nets.contains(pin) ? part.nets.at(pin) : "");
+  for (const std::string& pin : pins)
+    nets.push_back(part.nets.contains(pin) ? part.nets.at(pin) : "");
   return nets;
 }
 

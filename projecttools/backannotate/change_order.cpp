@@ -104,7 +104,8 @@ class ChangeOrderReader {
     while (!words_.AtEndOfSection()) {
       Entry entry;
       size_t count = 0;
-      while (count < section.entry_words && !words_.AtEndOfSection()) entry[count++] = words_.Take();
+      while (count < section.entry_words && !words_.AtEndOfSection())
+        entry[count++] = words_.Take();
       if (count < section.entry_words || !TakeEntry(section, entry)) ReportInvalid(section, entry);
     }
   }
@@ -114,7 +115,9 @@ class ChangeOrderReader {
     switch (section.change) {
       case Change::SwapGates: return SwapGates(entry[0], entry[1]);
       case Change::SwapPins: return RefusePinSwap(entry[0], entry[1]);
-      case Change::RenamePart: lists_.AddRename(std::string(entry[0]), std::string(entry[1])); break;
+      case Change::RenamePart:
+        lists_.AddRename(std::string(entry[0]), std::string(entry[1]));
+        break;
       default: problems_.Report({Format(section.refusal, entry[0], entry[1], entry[2])});
     }
     return true;

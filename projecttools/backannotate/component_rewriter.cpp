@@ -67,7 +67,8 @@ ComponentRewriter::Applied ComponentRewriter::ApplyWasIs(ComponentInstance& comp
   if (!multiple) return multiple.Error();
   const char letter = component.section ? platform::ToUpper(component.section->text[0]) : '\0';
   if (!*multiple || !platform::IsLetter(letter)) {
-    problems_.Report({Format(*multiple ? kNoSectionLetter : kNoMultiple, component.component_name)});
+    problems_.Report(
+        {Format(*multiple ? kNoSectionLetter : kNoMultiple, component.component_name)});
     return false;
   }
 

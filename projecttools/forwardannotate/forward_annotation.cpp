@@ -35,7 +35,8 @@ struct RunFiles {
 };
 
 RunFiles FilesOf(std::string_view project_path, std::string package_directory) {
-  if (package_directory.empty() || !IsSeparator(package_directory.back())) package_directory += '\\';
+  if (package_directory.empty() || !IsSeparator(package_directory.back()))
+    package_directory += '\\';
   const std::string stem = Format("%sfiles\\%s", package_directory, SplitPath(project_path).name);
   return {.netlist = WithExtension(project_path, kNetlistExtension),
           .generator = package_directory + "TOLVRIN.EXE",
@@ -104,9 +105,9 @@ class ForwardAnnotation {
   bool Run(std::string_view command, std::string_view name) {
     auto process = StartProgram(command);
     if (!process) {
-      user_.Tell({Format("WinExec %s failed; error code = %d\nCheck Path", name,
-                         int{process.Error()}),
-                  Icon::Stop});
+      user_.Tell(
+          {Format("WinExec %s failed; error code = %d\nCheck Path", name, int{process.Error()}),
+           Icon::Stop});
       return false;
     }
     WaitFor(*process);

@@ -61,7 +61,8 @@ std::string NetInputText(std::string_view netlist, std::string_view stem) {
     AppendFormat(out, "(SYM,1-%d,%d\r\nDATA,2,%s\r\nDATA,3,%s\r\n", part->page, part->instance,
                  part->designator, WithoutSymbolMark(part->type));
     for (const PartPin& pin : part->pins) {
-      AppendFormat(out, "DATA,%s,%s\r\n", MapPinTypeCode(pin.type, pin.net), MapPinLetter(pin.name));
+      AppendFormat(out, "DATA,%s,%s\r\n", MapPinTypeCode(pin.type, pin.net),
+                   MapPinLetter(pin.name));
     }
     out += ")\r\n";
   }

@@ -74,7 +74,8 @@ class Handover {
   bool Move(std::string_view extension, std::string_view new_extension) {
     const std::string source = AtProject(extension);
     const std::string target = AtPcb(new_extension);
-    return IsSameFile(source, target) || (CopyFileBlocks(source, target) && RemoveOutput(source, user_));
+    return IsSameFile(source, target) ||
+           (CopyFileBlocks(source, target) && RemoveOutput(source, user_));
   }
 
   bool CopyFileBlocks(std::string_view source, std::string_view target) {
