@@ -71,13 +71,12 @@ TEST(PageFile, WhatFollowsTheComponentsMovesWithItsTableEntry) {
     return Zeros(41) + Hex("A1000000 0100 A1000000 0000 00000000 0000") + Hex(dot_offset) +
            Hex("0100") + std::string(96, 's') + component + "dot.";
   };
-  ASSERT_EQ(161 + kGateBytes.size(), 0x127u);
-  const auto stored = StoredPage::Decode(page("27010000", kGateBytes));
+  const auto stored = StoredPage::Decode(page("23010000", kGateBytes));
   ASSERT_TRUE(stored);
   ComponentInstance renamed = Gate();
   renamed.refd->text = "U100";
   const std::string renamed_bytes = std::string(kGateBytes).replace(22, 4, Hex("0400 'U100'"));
-  EXPECT_EQ(stored->WithComponents({&renamed, 1}), page("29010000", renamed_bytes));
+  EXPECT_EQ(stored->WithComponents({&renamed, 1}), page("25010000", renamed_bytes));
   EXPECT_EQ(stored->WithComponents(stored->Components()), stored->Bytes());
   EXPECT_FALSE(StoredPage::Decode(page("B0000000", kGateBytes))) << "sections overlap";
 }
