@@ -51,11 +51,11 @@ std::string_view MapPinLetter(std::string_view name) {
   return name;
 }
 
-std::string NetInputText(std::string_view netlist, std::string_view stem) {
-  std::string out = Format(
-      "NETLIST,2\r\n(DRAWING,%s,1-1\r\n"
-      "DATA,50,KALVER\r\nDATA,51,KALVER\r\nDATA,54,Apr 22 1993\r\n)\r\n",
-      stem);
+void AppendNetInput(std::string& out, std::string_view netlist, std::string_view stem) {
+  AppendFormat(out,
+               "NETLIST,2\r\n(DRAWING,%s,1-1\r\n"
+               "DATA,50,KALVER\r\nDATA,51,KALVER\r\nDATA,54,Apr 22 1993\r\n)\r\n",
+               stem);
   NetlistReader reader(netlist, EmptyFields::kKeepPlace);
   while (const PartBlock* part = reader.NextPart()) {
     AppendFormat(out, "(SYM,1-%d,%d\r\nDATA,2,%s\r\nDATA,3,%s\r\n", part->page, part->instance,
@@ -74,11 +74,10 @@ std::string NetInputText(std::string_view netlist, std::string_view stem) {
     }
     out += ")\r\n";
   }
-  return out;
 }
 
-std::string ForwardText(std::string_view netlist) {
-  std::string out = "*PADS-PCB* FILE INFORMATION\r\n\r\n*PART*\r\n";
+void AppendForward(std::string& out, std::string_view netlist) {
+  out += "*PADS-PCB* FILE INFORMATION\r\n\r\n*PART*\r\n";
   NetlistReader reader(netlist, EmptyFields::kKeepPlace, Brackets::kWholeLine);
   while (const PartBlock* part = reader.NextPart()) {
     if (part->opening_line != "[") continue;
@@ -94,7 +93,6 @@ std::string ForwardText(std::string_view netlist) {
     out += kLineEnd;
   }
   out += "*END*   OF ASCII OUTPUT FILE\r\n";
-  return out;
 }
 
 // One netlist made from another, with what to say of each when it does not open.
@@ -105,16 +103,19 @@ struct Translation {
   Message no_target;
 };
 
-bool Translate(const Translation& files, User& user, auto translated) {
+bool Translate(const Translation& files, User& user, auto append_translation) {
   const auto fail = [&](FileError error, std::string_view path, const Message& cannot_open) {
     user.Tell(error == FileError::Open ? cannot_open : FileErrorMessage(error, path));
     return false;
   };
   const auto netlist = ReadFile(files.source);
   if (!netlist) return fail(netlist.Error(), files.source, files.no_source);
-  const auto written = IsSameFile(files.source, files.target)
-                           ? FileError::Open
-                           : ReplaceFile(files.target, translated(*netlist));
+  std::string out;
+  // Regrowing a text of many megabytes takes longer than making it.
+  out.reserve(2 * netlist->size());
+  append_translation(out, *netlist);
+  const auto written =
+      IsSameFile(files.source, files.target) ? FileError::Open : ReplaceFile(files.target, out);
   return written || fail(written.Error(), files.target, files.no_target);
 }
 
@@ -123,8 +124,9 @@ bool Translate(const Translation& files, User& user, auto translated) {
 bool WriteNetInputFile(std::string_view stem, User& user) {
   const std::string netlist = std::string(stem).append(kNetlistExtension);
   const Message failure{Format("ERROR: Opening File: %s\n", netlist), Icon::Information};
-  return Translate({netlist, failure, WithExtension(netlist, kNetInputExtension), failure}, user,
-                   [&](std::string_view text) { return NetInputText(text, stem); });
+  return Translate(
+      {netlist, failure, WithExtension(netlist, kNetInputExtension), failure}, user,
+      [&](std::string& out, std::string_view text) { AppendNetInput(out, text, stem); });
 }
 
 bool WritePadsPcbNetlist(std::string_view netlist_path, User& user) {
@@ -133,7 +135,7 @@ bool WritePadsPcbNetlist(std::string_view netlist_path, User& user) {
                     {Format("\nFile Not Found - %s", WithExtension(netlist_path, ".NPL"))},
                     target,
                     {Format("\nERROR -  Opening File - %s", target)}},
-                   user, ForwardText);
+                   user, AppendForward);
 }
 
 }  // namespace projecttools
