@@ -1,7 +1,7 @@
 #include "projecttools/bom/bill.h"
 
 #include <algorithm>
-#include <map>
+#include <unordered_map>
 
 #include "projecttools/netlist.h"
 
@@ -15,7 +15,6 @@ constexpr std::string_view kParameterTags[kParameterCount] = {"<P1>", "<P2>", "<
                                                               "<P5>", "<P6>", "<P7>", "<P8>"};
 
 using Descriptions = std::array<std::string, kDescriptionCount>;
-using BomKeyTree = std::map<std::string, BomItem, std::less<>>;
 
 bool IsFirstSection(const Section& section) { return section.gate.value_or('A') == 'A'; }
 
@@ -66,13 +65,44 @@ class KeyLine {
   std::string described_;
 };
 
-BomItem& InsertBomKey(BomKeyTree& tree, const KeyLine& line) {
-  auto node = tree.lower_bound(line.Key());
-  if (node == tree.end() || node->first != line.Key()) {
-    node = tree.emplace_hint(node, line.Key(), BomItem{line.Text()});
-  }
-  return node->second;
+std::string_view CopyToStringBlocks(StringBlockList& blocks, std::string_view text) {
+  auto* copy = static_cast<char*>(blocks.allocate(text.size(), alignof(char)));
+  return {copy, text.copy(copy, text.size())};
 }
+
+// Gathers parts by their keys, and sorts only the items that come of it.
+class BomKeyTree {
+ public:
+  explicit BomKeyTree(StringBlockList& key_lines) : key_lines_(key_lines) {}
+
+  void InsertBomKey(const KeyLine& line, std::string_view designator) {
+    auto place = places_.find(line.Key());
+    if (place == places_.end()) {
+      place = places_.emplace(CopyToStringBlocks(keys_, line.Key()), items_.size()).first;
+      sorted_list_.emplace_back(*place);
+      items_.push_back({CopyToStringBlocks(key_lines_, line.Text())});
+    }
+    items_[place->second].designators.emplace_back(designator);
+  }
+
+  // Takes the items out, in the order of their keys.
+  std::vector<BomItem> WalkKeyTree() && {
+    std::ranges::stable_sort(sorted_list_, {}, &Entry::first);
+    std::vector<BomItem> items;
+    items.reserve(items_.size());
+    for (const auto& [key, place] : sorted_list_) items.push_back(std::move(items_[place]));
+    return items;
+  }
+
+ private:
+  using Entry = std::pair<std::string_view, size_t>;  // a key and its item's place
+
+  StringBlockList& key_lines_;
+  StringBlockList keys_;
+  std::pmr::unordered_map<std::string_view, size_t> places_{&keys_};
+  std::vector<Entry> sorted_list_;
+  std::vector<BomItem> items_;
+};
 
 void SortRefDesList(std::vector<std::string>& designators) {
   std::ranges::sort(designators, [](const std::string& a, const std::string& b) {
@@ -94,23 +124,22 @@ std::string BomItem::DesignatorText(size_t room) const {
 }
 
 Bill ReadPartBlocks(std::string_view netlist_text, const BomFormat& format) {
-  BomKeyTree tree;
+  Bill bill{format};
+  BomKeyTree tree(*bill.key_lines);
   KeyLine line(format);
   NetlistReader netlist(netlist_text);
   while (const PartBlock* part = netlist.NextPart()) {
     const Section section = SplitGateLetter(part->designator);
     if (!IsFirstSection(section)) continue;
     line.LayOut(*part, section.base);
-    InsertBomKey(tree, line).designators.emplace_back(section.base);
+    tree.InsertBomKey(line, section.base);
   }
 
-  Bill bill{format};
-  bill.items.reserve(tree.size());
-  for (auto& [key, item] : tree) {
-    item.number = bill.items.size() + 1;
+  bill.items = std::move(tree).WalkKeyTree();
+  for (size_t number = 0; BomItem & item : bill.items) {
+    item.number = ++number;
     item.quantity = item.designators.size();
     SortRefDesList(item.designators);
-    bill.items.push_back(std::move(item));
   }
   return bill;
 }

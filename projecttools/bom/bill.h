@@ -1,6 +1,8 @@
 // The bill of materials before it takes any form: the netlist's parts, grouped into items.
 #pragma once
 
+#include <memory>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,7 +14,7 @@ namespace projecttools {
 // The parts whose key lines compare equal.
 struct BomItem {
   // The part that was read first, laid out in the format's columns. Those of numbers are blank.
-  std::string key_line;
+  std::string_view key_line;
   // Each once, and the shorter first, so that R2 comes before R10.
   std::vector<std::string> designators;
   size_t number = 0;  // from 1
@@ -28,8 +30,12 @@ struct BomItem {
   std::string DesignatorText(size_t room) const;
 };
 
+// Holds many texts that are given up together.
+using StringBlockList = std::pmr::monotonic_buffer_resource;
+
 struct Bill {
   BomFormat format;
+  std::unique_ptr<StringBlockList> key_lines = std::make_unique<StringBlockList>();
   std::vector<BomItem> items;  // in the order of their compare columns
 };
 
