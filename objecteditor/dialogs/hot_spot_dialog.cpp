@@ -16,7 +16,7 @@ enum ControlId { kOk = 101, kDelete, kPins };
 Item HOT_SPOT() {
   return Column({
       Label("Coordinates\tPin Name\tAttribute\tPin Label").TabStops({80, 120, 160}),
-      List(kPins).TabStops({40, 60, 80, 120, 160, 200, 240, 280, 320}),
+      List(kPins).TabStops({40, 80, 120, 160, 200, 240, 280, 320}),
       ButtonRow({OkButton(kOk), Button(kDelete, "Delete Selected Pin")}),
   });
 }

@@ -68,7 +68,7 @@ Item ComponentControls() {
       Label("Descriptors and Parameters").At({22,  35 * r, 264, 3 * r}),
       Edit(kValue)                       .At({22,  38 * r, 388, 3 * r}),
       Button(kDoneButton, "Done")        .At({412, 38 * r, 74,  3 * r}),
-      List(kValueList).TabStops({32})    .At({22,  42 * r, 462, 13 * r}),
+      List(kValueList).TabStops({32})    .At({22,  42 * r, 462, 14 * r - 2}),
       List(kTemplateList)                .At({300, r,      182, 36 * r}),
       Button(kSaveButton, "Ok / Save")      .At({24,  56 * r, 110, 5 * r}),
       Button(kSaveAsButton, "Save As...")   .At({142, 56 * r, 110, 5 * r}),
