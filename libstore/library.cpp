@@ -16,6 +16,13 @@ LibraryResult<Library> Library::Open(std::string_view path, platform::Access acc
   return library;
 }
 
+Library Library::InMemory(platform::MemoryFile& memory) {
+  Library library;
+  library.memory_ = &memory;
+  library.end_offset_ = memory.Bytes().size();
+  return library;
+}
+
 Library Library::Create(platform::MemoryFile& memory) {
   Library library;
   library.memory_ = &memory;

@@ -25,6 +25,9 @@ class Library {
   // LibraryError::Read when the file is too short for a header.
   static LibraryResult<Library> Open(std::string_view path, platform::Access access);
 
+  // The library whose bytes `memory` holds. It must outlive the library.
+  static Library InMemory(platform::MemoryFile& memory);
+
   // A new library in `memory`, which must outlive it and is put in place whole by the caller. Bytes
   // that `memory` holds beyond the header are filler, which the records overwrite.
   static Library Create(platform::MemoryFile& memory);

@@ -14,6 +14,7 @@ class ConsoleUser : public User {
 
   void Tell(const Message& message) override;
   bool Confirm(const Message& question) override;
+  bool Proceed(const Message& question) override { return Confirm(question); }
   Answer Ask(const Message& question) override;
   std::optional<std::string> ChooseFile(const FileRequest& request) override;
   Result<void, StartError> View(std::string_view path) override;

@@ -66,16 +66,19 @@ std::optional<std::string> Profile::Value(std::string_view section, std::string_
 }
 
 void Profile::Set(std::string_view section, std::string_view key, std::string_view value) {
+  const std::string line = Format("%s=%s", key, value);
+  const auto index = FindKey(section, key);
+  if (!index) return AddLine(section, line);
+  lines_.erase(lines_.begin() + *index);
+  InsertLine(*index, line);
+}
+
+void Profile::AddLine(std::string_view section, std::string_view line) {
   if (!FindSection(section)) InsertLine(lines_.size(), Format("[%s]", section));
   const Range range = *FindSection(section);
   size_t index = range.end;
-  if (const auto found = FindKey(section, key)) {
-    index = *found;
-    lines_.erase(lines_.begin() + index);
-  } else {
-    while (index > range.begin && !EntryOf(lines_[index - 1])) --index;
-  }
-  InsertLine(index, Format("%s=%s", key, value));
+  while (index > range.begin && !EntryOf(lines_[index - 1])) --index;
+  InsertLine(index, line);
 }
 
 void Profile::Remove(std::string_view section, std::string_view key) {

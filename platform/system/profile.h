@@ -34,6 +34,8 @@ class Profile {
 
   // Replaces the key's line, or adds one at the end of the section, which is made when missing.
   void Set(std::string_view section, std::string_view key, std::string_view value);
+  // Adds a line as it stands, where Set would add one.
+  void AddLine(std::string_view section, std::string_view line);
   void Remove(std::string_view section, std::string_view key);
 
   std::string Text() const;

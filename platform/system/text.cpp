@@ -97,10 +97,12 @@ std::optional<std::string_view> LineReader::Next() {
 
 std::string WithLineEnds(std::string_view text) {
   std::string result;
-  for (const char c : text) {
-    if (c == '\n') result += '\r';
-    result += c;
+  result.reserve(text.size() + std::ranges::count(text, '\n'));
+  for (size_t end; (end = text.find('\n')) != std::string_view::npos;) {
+    result.append(text.substr(0, end)).append(kLineEnd);
+    text.remove_prefix(end + 1);
   }
+  result += text;
   return result;
 }
 

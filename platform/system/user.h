@@ -49,6 +49,8 @@ class User {
   virtual void Tell(const Message& message) = 0;
   // Yes or No.
   virtual bool Confirm(const Message& question) = 0;
+  // OK or Cancel.
+  virtual bool Proceed(const Message& question) = 0;
   // Yes, No or Cancel.
   virtual Answer Ask(const Message& question) = 0;
   // None when cancelled.

@@ -102,8 +102,11 @@ class Desktop::Watcher : public QObject {
 
   void ServeBox(QMessageBox& box) {
     messages.push_back({box.text().toStdString(), IconOf(box), TitleOf(box)});
-    QAbstractButton* button = box.button(QMessageBox::Ok);
-    if (!button) button = box.button(ButtonFor(Next(answers, messages.back().text, Answer::No)));
+    const bool is_question = box.buttons().size() > 1;
+    const Answer answer =
+        is_question ? Next(answers, messages.back().text, Answer::No) : Answer::Yes;
+    QAbstractButton* button = box.button(ButtonFor(answer));
+    if (!button && answer == Answer::Yes) button = box.button(QMessageBox::Ok);
     if (button) return button->click();
     ADD_FAILURE() << "The prepared answer is not offered by: " << messages.back().text;
     box.reject();

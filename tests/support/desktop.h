@@ -30,6 +30,7 @@ class Desktop {
   explicit Desktop(Sandbox& sandbox);
   ~Desktop();
 
+  // Yes also presses OK.
   void WillAnswer(platform::Answer answer);
   // None cancels.
   void WillChooseFile(std::optional<std::string> path);

@@ -24,6 +24,7 @@ class ScriptedUser : public platform::User {
   bool Confirm(const platform::Message& question) override {
     return Ask(question) == platform::Answer::Yes;
   }
+  bool Proceed(const platform::Message& question) override { return Confirm(question); }
   platform::Answer Ask(const platform::Message& question) override {
     Tell(question);
     return Next(answers, platform::Answer::No);

@@ -94,6 +94,10 @@ class ScreenUser : public User {
     return RunBox(question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
   }
 
+  bool Proceed(const Message& question) override {
+    return RunBox(question, QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok;
+  }
+
   Answer Ask(const Message& question) override {
     switch (RunBox(question, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
       case QMessageBox::Yes: return Answer::Yes;

@@ -1,0 +1,7 @@
+#include "converter/main_window.h"
+#include "platform/desktop/application.h"
+
+int main(int argc, char** argv) {
+  return platform::RunProgram(argc, argv, platform::Display::Required,
+                              [](const auto&) { return converter::WinMain(); });
+}

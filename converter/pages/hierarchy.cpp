@@ -1,0 +1,99 @@
+#include "converter/pages/hierarchy.h"
+
+#include <algorithm>
+#include <ranges>
+
+#include "converter/legacy/legacy_page.h"
+#include "platform/system/format.h"
+#include "platform/system/paths.h"
+
+namespace converter {
+namespace {
+
+using platform::Format;
+
+class Discovery {
+ public:
+  Discovery(const std::string& design_stem, PartSources& sources, Conversion& conversion)
+      : top_stem_(design_stem), sources_(sources), conversion_(conversion) {}
+
+  Hierarchy Run() {
+    std::optional<std::string> stem = top_stem_;
+    while (stem && SearchDesign(*stem)) stem = NewestUnvisited();
+    return std::move(found_);
+  }
+
+ private:
+  // This and SearchPage say whether the search goes on.
+  bool SearchDesign(const std::string& stem) {
+    for (int number = 1; number == 1 || HasLegacyPage(stem, number); ++number) {
+      if (number > 1 && stem != top_stem_) AddLaterPage(stem, number);
+      const auto page = ReadLegacyPage(LegacyPagePath(stem, number), conversion_);
+      if (!conversion_.GoesOn() || !SearchPage(*page)) return false;
+    }
+    for (HierarchicalPageEntry& entry : found_.pages) {
+      if (platform::EqualsNoCase(entry.stem, stem)) entry.visited = true;
+    }
+    return true;
+  }
+
+  bool SearchPage(const LegacyPage& page) {
+    for (const PartInstance* instance : page.All<PartInstance>()) {
+      if (instance->IsArc() || instance->IsGround() || instance->IsDot()) continue;
+      const LegacyObject* part = sources_.FindLegacyLibraryPart(instance->Name());
+      if (conversion_.HasFailed()) return false;
+      if (!part) {
+        conversion_.Warn(Format("Cannot Find Library Part, %s", instance->Name()));
+        found_.incomplete = true;
+        return false;
+      }
+      if (IsHierarchyBody(ReferencedName(part->FindLegacyParm(kBody).value_or("")))) {
+        AddDesign(part->name);
+      }
+    }
+    return true;
+  }
+
+  void AddDesign(const std::string& name) {
+    if (!platform::IsBareName(name)) {
+      conversion_.Warn(Format("Hierarchical Part %s is Not a File Name, Not Converted", name));
+      return;
+    }
+    const std::string stem = platform::SplitPath(top_stem_).Folder() + name;
+    const auto is_known = [&](const auto& entry) {
+      return platform::EqualsNoCase(entry.stem, stem);
+    };
+    if (std::ranges::none_of(found_.pages, is_known)) {
+      found_.pages.push_back({stem, 1, platform::EqualsNoCase(stem, top_stem_)});
+    }
+  }
+
+  void AddLaterPage(const std::string& stem, int number) {
+    found_.pages.push_back({stem, number});
+    conversion_.Report({Format("KALVERx Hierarchical Design allows only the first page\n"
+                               "for Hierarchical Object - %s\nSee the Manual on Conversion",
+                               platform::SplitPath(LegacyPagePath(stem, number)).name),
+                        platform::Icon::Information, "Warning"});
+  }
+
+  std::optional<std::string> NewestUnvisited() const {
+    for (const HierarchicalPageEntry& entry : found_.pages | std::views::reverse) {
+      if (!entry.visited) return entry.stem;
+    }
+    return std::nullopt;
+  }
+
+  const std::string& top_stem_;
+  PartSources& sources_;
+  Conversion& conversion_;
+  Hierarchy found_;
+};
+
+}  // namespace
+
+Hierarchy DiscoverHierarchicalPages(const std::string& design_stem, PartSources& sources,
+                                    Conversion& conversion) {
+  return Discovery(design_stem, sources, conversion).Run();
+}
+
+}  // namespace converter

@@ -1,0 +1,58 @@
+#include "converter/progress_dialog.h"
+
+#include "platform/desktop/application.h"
+
+namespace converter {
+namespace {
+
+using namespace platform;
+
+constexpr int kBandHeight = 50;
+
+Size DialogSize() {
+  const Rect whole = DialogUnits({0, 0, 167, 81});
+  return {whole.width, whole.height};
+}
+
+Item ConvertDlg() {
+  const auto band = [](int id, int top) {
+    return Label("", id, kCentred | kWrapped).At({0, top, DialogSize().width, kBandHeight});
+  };
+  return Fixed({
+      band(ProgressDialog::kPhase, 0),
+      band(ProgressDialog::kObject, kBandHeight),
+      Button(ProgressDialog::kCancel, "Cancel", kOnEscape).At(DialogUnits({9, 55, 148, 15})),
+  });
+}
+
+}  // namespace
+
+ProgressDialog::ProgressDialog()
+    : dialog_({.title = "Convert", .size = DialogSize(), .resizable = false, .closable = false},
+              ConvertDlg(), [this](Dialog&, const Event& event) { CONVERTDLG(event); }) {}
+
+void ProgressDialog::ShowCaption(std::string_view caption) {
+  if (cancelled_) return;
+  dialog_.SetTitle(caption);
+  dialog_.Show();
+}
+
+void ProgressDialog::ShowPhase(std::string_view phase) {
+  dialog_[kPhase].SetText(phase);
+  ProcessEvents();
+}
+
+void ProgressDialog::ShowObject(std::string_view name) { dialog_[kObject].SetText(name); }
+
+bool ProgressDialog::IsCancelled() {
+  ProcessEvents();
+  return cancelled_;
+}
+
+void ProgressDialog::CONVERTDLG(const Event& event) {
+  if (!std::holds_alternative<Command>(event)) return;
+  cancelled_ = true;
+  dialog_.Close();
+}
+
+}  // namespace converter

@@ -1,0 +1,75 @@
+#include "libmanager/compress.h"
+
+#include "platform/system/format.h"
+#include "platform/system/paths.h"
+
+namespace libmanager {
+namespace {
+
+using namespace libstore;
+using platform::Format;
+using platform::MemoryFile;
+using platform::Message;
+
+Message NoBackupMessage(std::string_view backup) {
+  return {Format("Unable to Rename Source to Backup Library File\n%s\n", backup)};
+}
+
+LibraryResult<> CopyLiveObjects(Library from, Library to) {
+  for (const LibraryObjectKind kind : kKindsInFileOrder) {
+    const auto entries = from.LiveEntries(kind);
+    if (!entries) return entries.Error();
+    for (const IndexEntry& entry : *entries) {
+      const auto record = from.ReadStored(kind, entry);
+      if (!record) return record.Error();
+      const auto insertion =
+          to.AppendStored(kind, NameOf(record->name, entry), record->bytes, DuplicateRule::Keep);
+      if (!insertion) return insertion.Error();
+      // Only a damaged library has two records of one name, and one of them would be lost.
+      if (*insertion != Insertion::Added) return LibraryError::Read;
+    }
+  }
+  return {};
+}
+
+// The backup is a copy: renaming would leave a moment without a library, and would move a link.
+platform::Result<void, Message> Rebuild(const std::string& path, const std::string& backup) {
+  auto bytes = platform::ReadFile(path);
+  if (!bytes) return FileErrorMessage(bytes.Error(), path);
+  std::string room;
+  room.reserve(2 * bytes->size());  // nodes that are filled in name order stay half empty
+  MemoryFile former(std::move(*bytes));
+  MemoryFile compressed(std::move(room));
+  const auto copied = CopyLiveObjects(Library::InMemory(former), Library::Create(compressed));
+  if (!copied) return LibraryErrorMessage(copied.Error(), path);
+
+  if (const auto kept = platform::ReplaceFile(backup, former.Bytes()); !kept) {
+    if (kept.Error() == platform::FileError::Open) return NoBackupMessage(backup);
+    return FileErrorMessage(kept.Error(), backup);
+  }
+  const auto written = platform::ReplaceFile(path, compressed.Bytes());
+  if (!written) return FileErrorMessage(written.Error(), path);
+  return {};
+}
+
+}  // namespace
+
+void CompressLibrary(Workspace& workspace) {
+  platform::User& user = workspace.user;
+  ChosenLibrary& a = workspace.a;
+  const std::string backup = platform::WithExtension(a.path, ".LBX");
+  if (!a.library) return user.Tell(NoBackupMessage(backup));
+  if (!workspace.CheckNotOpen(backup) ||
+      !workspace.MayOverwrite(backup,
+                              "Source Library Backup File\n%s\nAlready exists.  Overwrite?")) {
+    return;
+  }
+  if (IsProtected(backup)) {
+    return user.Tell({Format(
+        "Unable to delete Source Library Backup File\n%s\nIt might be Read Only.", backup)});
+  }
+  if (const auto rebuilt = Rebuild(a.path, backup); !rebuilt) return user.Tell(rebuilt.Error());
+  a.Open(user, a.path);
+}
+
+}  // namespace libmanager

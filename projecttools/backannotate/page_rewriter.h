@@ -1,0 +1,21 @@
+// Takes the pages of a project through a back annotation, keeping a backup of each.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "projecttools/backannotate/problems.h"
+#include "projecttools/backannotate/was_is_tree.h"
+
+namespace projecttools {
+
+struct AnnotationInputs {
+  std::string project_path;
+  std::string change_file_path;
+  std::vector<std::string> pages;
+};
+
+// Stops at the first page that fails, which keeps its contents; those before it stay rewritten.
+bool RewritePages(const AnnotationInputs& inputs, const WasIsTree& changes, Problems& problems);
+
+}  // namespace projecttools

@@ -1,0 +1,41 @@
+// TARRIK: the window of buttons from which the bill of materials is written in its five forms.
+#pragma once
+
+#include <string>
+
+#include "platform/desktop/window.h"
+#include "projecttools/bom/bom_settings.h"
+#include "projecttools/bom/outputs.h"
+#include "projecttools/tool_frame.h"
+
+namespace projecttools {
+
+enum BomCommand {
+  kChangeFormat = 100,
+  kWriteText,
+  kWriteWorksheet,
+  kWriteDbase,
+  kWriteFixedColumn,
+  kWriteDelimited,
+  kExitBom,
+};
+
+// On the screen while it lives.
+class BomWindow {
+ public:
+  BomWindow(std::string netlist_path, BomSettings settings, platform::User& user);
+
+ private:
+  void MAINWNDPROC(const platform::Event& event);
+  void Write(BomForm form);
+
+  std::string netlist_path_;
+  BomSettings settings_;
+  platform::User& user_;
+  platform::Window window_;
+};
+
+// The argument is the netlist. Returns when the user leaves the window.
+bool RunBillOfMaterials(const Arguments& arguments, platform::User& user);
+
+}  // namespace projecttools

@@ -1,0 +1,102 @@
+// The project netlist (.npl) that the host writes: a block for each placed part section, then a
+// block for each net. Every text here is a view into the file's text, which the caller keeps.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/system/text.h"
+
+namespace projecttools {
+
+// Begins the type of a label or a connector symbol, which is no real part.
+inline constexpr std::string_view kSymbolMark = "^^";
+inline constexpr size_t kDescriptionCount = 8;
+inline constexpr size_t kParameterCount = 8;
+
+struct PartPin {
+  std::string_view name;
+  std::string_view type;
+  std::string_view net;  // empty when the pin is not connected
+};
+
+struct PartBlock {
+  std::string_view opening_line;
+  std::string_view type_line;
+  std::string_view type;  // the first word of its line, with any symbol mark
+  int64_t instance = 0;
+  std::string_view designator;  // may end in a gate letter
+  int64_t page = 0;
+  std::array<std::string_view, kDescriptionCount> descriptions;
+  std::array<std::string_view, kParameterCount> parameters;
+  std::vector<PartPin> pins;
+};
+
+struct NetPin {
+  int64_t instance = 0;
+  std::string_view designator;
+  std::string_view type;
+  std::string_view name;
+  int64_t page = 0;
+};
+
+struct NetBlock {
+  std::string_view name;
+  std::vector<NetPin> pins;
+};
+
+// What an empty field of a pin line does.
+enum class EmptyFields {
+  // The later fields move forward. A line that then lacks its final number is taken to have lost
+  // the field before it, so a net pin without a type has its name as its type, and no name.
+  kCloseUp,
+  kKeepPlace,
+};
+
+// How the lines "(", "]" and ")" are told from others.
+enum class Brackets {
+  // By their first character. The descriptions and parameters, being counted, may hold anything.
+  kBeginLine,
+  // As the whole line. Of a part only the lines up to its reference are read.
+  kWholeLine,
+};
+
+// Reads from the front. A block that the end of the file cuts off ends there. A copy of a reader
+// goes on from the same place.
+class NetlistReader {
+ public:
+  explicit NetlistReader(std::string_view text, EmptyFields empty_fields = EmptyFields::kCloseUp,
+                         Brackets brackets = Brackets::kBeginLine);
+
+  // Each gives a block that is good until the next call, or null at the end of its section.
+  const PartBlock* NextPart();
+  // Passes over any parts that are left.
+  const NetBlock* NextNet();
+
+ private:
+  std::string_view NextLine() { return lines_.Next().value_or(""); }
+  // None at the end of the file, and after reading the line of `bracket`.
+  std::optional<std::string_view> NextLineBefore(char bracket);
+
+  platform::LineReader lines_;
+  EmptyFields empty_fields_;
+  Brackets brackets_;
+  bool in_parts_ = true;
+  PartBlock part_;
+  NetBlock net_;
+};
+
+std::string_view WithoutSymbolMark(std::string_view type);
+
+struct Section {
+  std::string_view base;
+  std::optional<char> gate;  // a capital
+};
+
+// U1b is the gate B of U1; R5 has no gate.
+Section SplitGateLetter(std::string_view designator);
+
+}  // namespace projecttools

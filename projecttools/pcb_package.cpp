@@ -1,0 +1,23 @@
+#include "projecttools/pcb_package.h"
+
+#include "platform/system/profile.h"
+
+namespace projecttools {
+
+std::optional<std::string> ReadPcbSetting(platform::User& user) {
+  const auto profile = platform::Profile::Load();
+  if (!profile) {
+    user.Tell(FileErrorMessage(profile.Error(), platform::SettingsPath()));
+    return std::nullopt;
+  }
+  const auto entries = profile->Entries("PCB");
+  return entries.empty() ? "\\PCB" : entries.front().value;
+}
+
+bool RemoveOutput(std::string_view path, platform::User& user) {
+  if (!platform::FileExists(path) || platform::RemoveFile(path)) return true;
+  user.Tell(FileErrorMessage(platform::FileError::Write, path));
+  return false;
+}
+
+}  // namespace projecttools

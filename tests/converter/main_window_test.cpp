@@ -1,0 +1,75 @@
+#include "converter/main_window.h"
+
+#include "converter/progress_dialog.h"
+#include "tests/converter/fixtures.h"
+#include "tests/support/desktop.h"
+
+namespace converter {
+namespace {
+
+struct Window : testing::Test {
+  Window() {
+    sandbox.Write("PELIDOR.TBL", "");
+    sandbox.Write("job/parts.lbr", test::LegacyLibraryBuilder().Add("RES", TwoPinBody()).Bytes());
+    sandbox.Write("job/amp.cfg", "LIBR1=PARTS.LBR\r\n");
+    sandbox.Write("job/amp.p01", OldPage().Part(0, 0, "RES,R1").Bytes());
+  }
+  void Choose(int command, std::string_view file) {
+    desktop.WillChooseFile(sandbox.Path(file));
+    pilot.ChooseMenu(command);
+  }
+
+  test::Sandbox sandbox;
+  test::Desktop desktop{sandbox};
+  MainWindow window;
+  test::Pilot pilot = desktop.Window("Conversion to KALVERx");
+};
+
+TEST_F(Window, EachCommandRunsItsConversion) {
+  desktop.IgnoreDialogs("Convert ");
+  desktop.WillChooseFile(std::nullopt);
+  pilot.ChooseMenu(kConvertLibrary);
+  EXPECT_EQ(sandbox.List("job").size(), 3u);
+
+  Choose(kConvertLibrary, "job/parts.lbr");
+  Choose(kConvertPage, "job/amp.p01");
+  EXPECT_FALSE(sandbox.Exists("job/amp.SPJ"));
+  Choose(kConvertHierarchicalPage, "job/amp.p01");
+  desktop.WillAnswer(Answer::Yes);
+  desktop.WillAnswer(Answer::Yes);
+  Choose(kConvertAllPages, "job/amp.p01");
+  EXPECT_THAT(desktop.TakeTexts(), ElementsAre("Overwrite File - " + sandbox.Path("job/amp.W01"),
+                                               "Overwrite File - " + sandbox.Path("job/amp.SPJ")));
+  EXPECT_THAT(sandbox.List("job"), testing::IsSupersetOf({"amp.X01", "parts.LDX"}));
+  EXPECT_EQ(desktop.FileDialogs().front().title, "Select Library to Convert");
+  EXPECT_THAT(desktop.FileDialogs().back().filters,
+              ElementsAre(StartsWith("All Pages & Levels (*.p01)"), StartsWith("All Files (*.*)")));
+  EXPECT_FALSE(desktop.HasWindow("Convert "));
+}
+
+TEST_F(Window, CancelStopsARunningConversion) {
+  desktop.WillWorkDialog("Convert Library: parts.lbr", [](const test::Pilot& dialog) {
+    EXPECT_EQ(dialog.Text(ProgressDialog::kPhase), "READING AND SORTING LIBRARY DIRECTORY");
+    dialog.Click(ProgressDialog::kCancel);
+  });
+  desktop.WillAnswer(Answer::No);
+  Choose(kConvertLibrary, "job/parts.lbr");
+  EXPECT_THAT(desktop.TakeTexts(), ElementsAre(StartsWith("ERRORS Found")));
+  EXPECT_FALSE(sandbox.Exists("job/parts.LDX"));
+}
+
+TEST_F(Window, AboutAndExit) {
+  desktop.WillWorkDialog("About Pelidor", [](const test::Pilot& dialog) {
+    EXPECT_THAT(dialog.Labels(),
+                testing::Contains("Conversion from KALVER to KALVERx for Windows"));
+    dialog.Press("Esc");
+  });
+  pilot.ChooseMenu(kAbout);
+  pilot.ChooseMenu(kExit);
+  EXPECT_EQ(desktop.TakeQuitRequest(), 0);
+  pilot.PressCloseButton();
+  EXPECT_EQ(desktop.TakeQuitRequest(), 0);
+}
+
+}  // namespace
+}  // namespace converter

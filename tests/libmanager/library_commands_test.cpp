@@ -1,0 +1,163 @@
+#include "libmanager/compress.h"
+#include "libmanager/copy.h"
+#include "libmanager/delete.h"
+#include "tests/libmanager/workbench.h"
+
+namespace libmanager {
+namespace {
+
+using testing::HasSubstr;
+
+struct LibraryCommands : Workbench {
+  Texts Copy(std::string object_string, std::deque<platform::Answer> answers = {}) {
+    workspace.object_string = std::move(object_string);
+    user.answers = std::move(answers);
+    CopyObjects(workspace);
+    return TakeTexts();
+  }
+  // What happens to the list shows among the messages.
+  Texts Delete(std::string object_string, std::deque<platform::Answer> answers = {}) {
+    workspace.object_string = std::move(object_string);
+    user.answers = std::move(answers);
+    DeleteObjects(workspace, {[&](auto, auto name) { user.Tell({"-" + std::string(name)}); },
+                              [&] { user.Tell({"refill"}); }});
+    return TakeTexts();
+  }
+  Texts Compress(platform::Answer answer = Yes) {
+    user.answers = {answer};
+    CompressLibrary(workspace);
+    return TakeTexts();
+  }
+
+  const std::string ask_overwrite = "Overwrite Object if it Exists?";
+  const std::string ask_prompt = "Prompt before Overwrite?";
+};
+
+TEST_F(LibraryCommands, NeedTheirLibrariesAndAnObjectString) {
+  EXPECT_THAT(Copy("*"), ElementsAre("ERROR - Source Library Not Valid"));
+  EXPECT_THAT(Delete("*"), ElementsAre("ERROR - Source Library Not Valid"));
+  EXPECT_THAT(Compress(), ElementsAre("Unable to Rename Source to Backup Library File\n.LBX\n"));
+  OpenA("");
+  EXPECT_THAT(Copy("*"), ElementsAre("ERROR - Destination Library Not Valid"));
+  OpenB("");
+  EXPECT_THAT(Copy(""), ElementsAre("Object Edit String is Empty"));
+  EXPECT_THAT(Delete(""), ElementsAre("Object Edit String is Empty"));
+}
+
+TEST_F(LibraryCommands, CopyOfEverythingGivesTheFileThatACompileDoes) {
+  OpenA(Labels("GONE ?ODD") + EverythingSource());
+  OpenB("");
+  ASSERT_TRUE(libstore::CreateEmptyLibrary("b.ldx"));
+  ASSERT_TRUE(workspace.a.library->Delete(LABEL, "GONE"));
+  EXPECT_THAT(Copy("*", {No}), ElementsAre(ask_overwrite, "7 - Objects Copied"));
+
+  std::string in_order = EverythingSource();
+  in_order.insert(in_order.find("LABEL BUS"), Labels("?ODD"));
+  EXPECT_EQ(sandbox.Read("b.ldx"), Compile(in_order));
+}
+
+TEST_F(LibraryCommands, CopyReplacesAsTheUserAnswers) {
+  OpenA(Labels("AB1 AB2 AB3 X", "new"));
+  workspace.level = LABEL;
+  const std::string ask1 = "AB1 - Already Exists\nOverwrite?\n";
+  const std::string ask2 = "AB2 - Already Exists\nOverwrite?\n";
+  const struct {
+    std::string object_string;
+    std::deque<platform::Answer> answers;
+    Texts texts;
+    std::string ab1;
+    size_t records_appended;
+  } cases[] = {
+      {"ab*junk", {No}, {ask_overwrite, "1 - Objects Copied"}, "old", 3},
+      {"AB*", {Yes, No}, {ask_overwrite, ask_prompt, "3 - Objects Copied"}, "new", 3},
+      {"AB*",
+       {Yes, Yes, No, Yes},
+       {ask_overwrite, ask_prompt, ask1, ask2, "2 - Objects Copied"},
+       "old",
+       3},
+      {"ab1 junk", {Yes}, {ask1}, "new", 1},
+      {"AB1", {No}, {ask1}, "old", 1},
+      {"AB", {}, {"No LABEL named - AB  was Found"}, "old", 0},
+      {"Q*x", {No}, {ask_overwrite, "No LABELS beginning with - Q* were Found"}, "old", 0},
+  };
+  for (const auto& [object_string, answers, texts, ab1, records_appended] : cases) {
+    SCOPED_TRACE(object_string);
+    OpenB(Labels("AB1 AB2", "old"));
+    const size_t before = sandbox.Read("b.ldx").size();
+    EXPECT_EQ(Copy(object_string, answers), texts);
+    EXPECT_THAT(RecordBytes("b.ldx", LABEL, "AB1"), HasSubstr(ab1));
+    EXPECT_EQ(sandbox.Read("b.ldx").size(), before + records_appended * 17);
+  }
+}
+
+TEST_F(LibraryCommands, CopyStopsAtAFullDisk) {
+  OpenA(Labels("A B C"));
+  OpenB(Labels("Z"));
+  const test::FullDisk full(sandbox.Read("b.ldx").size() + 20);
+  EXPECT_THAT(Copy("*", {No}), ElementsAre(ask_overwrite, "ERROR - Writing File:\n b.ldx"));
+  EXPECT_THAT(Names("b.ldx"), ElementsAre("A", "Z"));
+}
+
+TEST_F(LibraryCommands, DeleteAsksAndTellsAsTheObjectStringRequires) {
+  OpenA("SYMBOL AB\n0\n" + Labels("AB AB1 AB2 AB3 X Y"));
+  const std::string ask = "Prompt before Deleting?";
+  EXPECT_THAT(Delete("ab"),
+              ElementsAre("-AB", "No TEMPLATE named - ab  was Found",
+                          "No COMPONENT named - ab  was Found", "No MULTIPLE named - ab  was Found",
+                          "-AB", "No CONNECTOR named - ab  was Found"));
+  EXPECT_THAT(Delete("*", {No}), ElementsAre("Delete All ALL OBJECTSS?"));
+  workspace.level = LABEL;
+  EXPECT_THAT(Delete("AB"), ElementsAre("No LABEL named - AB  was Found"));
+  EXPECT_THAT(Delete(" *", {No}), ElementsAre(ask, "No LABELS beginning with -  were Found"));
+  EXPECT_THAT(Delete("a*", {Yes, Yes, No, Yes}),
+              ElementsAre(ask, "Delete LABEL - AB1 ?", "Delete LABEL - AB2 ?",
+                          "Delete LABEL - AB3 ?", "refill", "2 - Objects Deleted"));
+  EXPECT_THAT(Names("a.ldx"), ElementsAre("AB2", "X", "Y"));
+  EXPECT_THAT(Delete("*", {Yes, No}),
+              ElementsAre("Delete All LABELS?", ask, "refill", "3 - Objects Deleted"));
+  EXPECT_THAT(Names("a.ldx"), IsEmpty());
+}
+
+TEST_F(LibraryCommands, CompressRebuildsTheIndexInNameOrder) {
+  OpenA(Labels("M L K J I H G F E D C B A ?ODD") + Labels("GONE"));
+  ASSERT_TRUE(workspace.a.library->Delete(LABEL, "GONE"));
+  const std::string before = sandbox.Read("a.ldx");
+  EXPECT_THAT(Compress(), IsEmpty());
+  EXPECT_EQ(sandbox.Read("a.ldx"), Compile(Labels("?ODD A B C D E F G H I J K L M")));
+  EXPECT_EQ(sandbox.Read("a.LBX"), before);
+}
+
+TEST_F(LibraryCommands, CompressThatFailsLeavesTheLibraryOpenAndAsItWas) {
+  OpenA(Labels("B A"));
+  const std::string ask = "Source Library Backup File\na.LBX\nAlready exists.  Overwrite?";
+  std::string library = sandbox.Read("a.ldx");
+  const auto compress = [&](platform::Answer answer) {
+    const Texts texts = Compress(answer);
+    EXPECT_EQ(sandbox.Read("a.ldx"), library);
+    EXPECT_EQ(sandbox.Read("a.LBX"), library);
+    EXPECT_TRUE(workspace.a.library);
+    return texts;
+  };
+  sandbox.Write("a.LBX", library);
+  EXPECT_THAT(compress(No), ElementsAre(ask));
+  {
+    const test::FullDisk full(100);
+    EXPECT_THAT(compress(Yes), ElementsAre(ask, "ERROR - Writing File:\n a.LBX"));
+  }
+  ASSERT_TRUE(workspace.b.Open(user, "a.lbx"));
+  EXPECT_THAT(compress(Yes), ElementsAre("Library - a.LBX\nCurrently Open. Close it."));
+  workspace.b = {};
+
+  library[33] = 0x7F;  // the first string area now reaches beyond its record
+  sandbox.Write("a.ldx", library);
+  sandbox.Write("a.LBX", library);
+  EXPECT_THAT(compress(Yes), ElementsAre(ask, "ERROR - Reading File:\n a.ldx"));
+  sandbox.WriteProtect("a.LBX");
+  EXPECT_THAT(compress(Yes), ElementsAre(ask,
+                                         "Unable to delete Source Library Backup File\na.LBX\n"
+                                         "It might be Read Only."));
+  EXPECT_THAT(sandbox.List(), ElementsAre("a.LBX", "a.ldx", "a.lib"));
+}
+
+}  // namespace
+}  // namespace libmanager

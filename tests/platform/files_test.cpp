@@ -1,0 +1,108 @@
+#include "platform/system/files.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "platform/system/paths.h"
+#include "platform/system/profile.h"
+#include "tests/support/sandbox.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+
+struct Files : testing::Test {
+  test::Sandbox sandbox;
+};
+
+TEST_F(Files, PathsAreMatchedComponentByComponent) {
+  const std::string project = sandbox.Write("windows/drives/c/jobs/amp.spj", "");
+  for (const char* name : {"two/ab", "two/Ab", "tmpfile"}) sandbox.Write(name, "");
+  const std::pair<std::string, std::string> cases[] = {
+      {"C:\\JOBS\\AMP.SPJ", project},
+      {"c:Jobs//amp.spj", project},
+      {"TWO\\Ab", "two/Ab"},
+      {"TWO\\AB", "two/AB"},
+      {"TWO\\..\\New.Txt", "two/../New.Txt"},
+      {"TMPFILE.", "tmpfile"},
+      {std::string("tmpfile\0x", 9), ""},
+  };
+  for (const auto& [path, native] : cases) EXPECT_EQ(ResolvePath(path), native) << path;
+}
+
+TEST_F(Files, OnlyTheLastNameHasAnExtension) {
+  EXPECT_EQ(WithExtension("C:\\v1.2\\a.b.lib", ".ERR"), "C:\\v1.2\\a.b.ERR");
+  EXPECT_EQ(WithExtension("v1.2/a", ".ERR"), "v1.2/a.ERR");
+  EXPECT_FALSE(IsBareName("C:a"));
+}
+
+TEST_F(Files, UpperCasingNeverLeadsToAnotherFile) {
+  for (const char* name : {"lib/parts/a.ldx", "lib/PARTS/a.ldx", "lib/B.LDX"}) {
+    sandbox.Write(name, "");
+  }
+  EXPECT_EQ(UpperCasePath("lib/parts/a.ldx"), "LIB/parts/A.LDX");
+  EXPECT_EQ(UpperCasePath("lib/b.ldx"), "LIB/B.LDX");
+  EXPECT_EQ(UpperCasePath("lib/none.ldx"), "LIB/NONE.LDX");
+}
+
+TEST_F(Files, AWriteThatFailsHalfWayLeavesTheFormerFileAndNothingElse) {
+  sandbox.Write("a.txt", "former");
+  const test::FullDisk full(4096);
+  EXPECT_EQ(ReplaceFile("A.TXT", std::string(8192, 'x')).Error(), FileError::Write);
+  EXPECT_TRUE(CanReplaceFile("b.txt"));
+  EXPECT_EQ(sandbox.Read("a.txt"), "former");
+  EXPECT_THAT(sandbox.List(), ElementsAre("a.txt"));
+}
+
+TEST_F(Files, ReplacingFollowsLinksAndKeepsPermissions) {
+  const auto permissions = fs::perms::owner_all | fs::perms::group_read;
+  fs::permissions(sandbox.Write("real/a", "former"), permissions);
+  fs::create_symlink("real/a", "link");
+  ASSERT_TRUE(ReplaceFile("LINK", "new"));
+  EXPECT_EQ(sandbox.Read("real/a"), "new");
+  EXPECT_EQ(fs::status("real/a").permissions(), permissions);
+  EXPECT_TRUE(IsSameFile("link", "REAL\\A"));
+  EXPECT_TRUE(IsSameFile("real/new", "./REAL/NEW"));
+  EXPECT_FALSE(IsSameFile("real/new", "new"));
+}
+
+TEST_F(Files, WhatIsProtectedOrNoFileIsNotReplaced) {
+  sandbox.Write("folder/a", "former");
+  sandbox.WriteProtect("folder/a");
+  for (const char* path : {"folder/a", "folder", "missing/a", ""}) {
+    EXPECT_EQ(ReplaceFile(path, "new").Error(), FileError::Open) << path;
+  }
+  EXPECT_FALSE(RemoveFile("folder/a"));
+  EXPECT_EQ(*ReadFile("folder/a"), "former");
+  EXPECT_EQ(ReadFile("folder").Error(), FileError::Open);
+}
+
+TEST_F(Files, AProfileChangeLeavesEveryOtherLineAsItWas) {
+  Profile profile("; note\n[ Libraries ]\nlib2 = b \n;x=y\nLIB1=a\n\n[PCB]\nlib1=\\PCB");
+  EXPECT_THAT(profile.Entries("LIBRARIES"),
+              ElementsAre(ProfileEntry{"lib2", "b"}, ProfileEntry{"LIB1", "a"}));
+  profile.Set("LIBRARIES", "LIB3", "c");
+  profile.Set("LIBRARIES", "LIB2", "B");
+  profile.Remove("LIBRARIES", "lib1");
+  profile.Set("NEW", "k", "v");
+  ASSERT_TRUE(profile.Save());
+  EXPECT_EQ(sandbox.Read("windows/KALVERX.INI"),
+            "; note\n[ Libraries ]\nLIB2=B\r\n;x=y\nLIB3=c\r\n\n[PCB]\nlib1=\\PCB\r\n"
+            "[NEW]\r\nk=v\r\n");
+  EXPECT_EQ(Profile::Load()->Value("pcb", "LIB1"), "\\PCB");
+}
+
+TEST_F(Files, TheWindowsDirectoryFallsBackToTheUsersSettings) {
+  sandbox.SetEnvironment("WINDIR", std::nullopt);
+  sandbox.SetEnvironment("XDG_CONFIG_HOME", "/x");
+  EXPECT_EQ(WindowsDirectory(), "/x/kalverx");
+  sandbox.SetEnvironment("XDG_CONFIG_HOME", std::nullopt);
+  sandbox.SetEnvironment("HOME", "/h");
+  EXPECT_EQ(WindowsDirectory(), "/h/.config/kalverx");
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,156 @@
+#include <filesystem>
+
+#include "platform/desktop/boxes.h"
+#include "tests/projecttools/backannotate/annotation_fixture.h"
+#include "tests/support/desktop.h"
+
+namespace {
+
+using namespace test;
+using platform::Icon;
+using platform::Message;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using BackAnnotation = AnnotationFixture;
+
+TEST_F(BackAnnotation, BacksUpEveryPageAndReplacesThoseThatChange) {
+  auto nameless = Resistor("");
+  nameless.refd.reset();
+  const std::string first = PageOf({Resistor("R1"), Resistor("R2"), Resistor("r1"), nameless});
+  const std::string second = PageOf({Resistor("R3")});
+  sandbox.Write("AMP.SPJ", ProjectOf({"AMP.W01", "AMP.W02", "AMP.X03"}));
+  sandbox.Write("AMP.W01", first + "editor's own");
+  sandbox.Write("AMP.W02", second);
+  sandbox.Write("AMP.X03", PageOf({}));
+  sandbox.Write("AMP.Z01", "older");
+  sandbox.Write("AMP.ERR", "older");
+  sandbox.WriteProtect("AMP.W02");
+
+  EXPECT_TRUE(Apply("R1 R2\r\nR2 R100\r\n"));
+  EXPECT_EQ(sandbox.Read("AMP.W01"),
+            PageOf({Resistor("R2"), Resistor("R100"), Resistor("r1"), nameless}) + "editor's own");
+  EXPECT_EQ(sandbox.Read("AMP.Z01"), first + "editor's own");
+  EXPECT_EQ(sandbox.Read("AMP.Z02"), second);
+  EXPECT_THAT(sandbox.List(), ElementsAre("AMP.SPJ", "AMP.W01", "AMP.W02", "AMP.X03", "AMP.Z01",
+                                          "AMP.Z02", "AMP.Z03", "changes.ref"));
+  EXPECT_THAT(user.messages, IsEmpty());
+}
+
+TEST_F(BackAnnotation, OffersTheListingAndRemindsAfterAChangeOrder) {
+  sandbox.Write("AMP.W01", PageOf({}));
+  const char* order = "*KALVER-ECO*\n*RENNET* A B";
+  user.answers = {platform::Answer::Yes, platform::Answer::Yes};
+
+  EXPECT_FALSE(Apply(order));
+  EXPECT_EQ(sandbox.Read("AMP.ERR"), "Unable to rename net A to B\r\n\r\n");
+  EXPECT_THAT(user.viewed, ElementsAre("AMP.ERR"));
+  EXPECT_THAT(user.messages,
+              ElementsAre(Message{"Unable to rename net A to B\n"},
+                          Message{kQuestion, Icon::Information, "ERROR FILE"},
+                          Message{"If you are Back Annotating from KALVER-PCB\n"
+                                  "You will need to update the internal pinlists.\n"
+                                  "From the project level run Processors - Netlist Output\n"
+                                  "Then select the format:  Back Annotation pinlist\n"
+                                  "Create a file with the same prefix name as the project",
+                                  Icon::Information, "Update Pinlist"}));
+
+  user.viewer_error = platform::kProgramNotFound;
+  Apply(order);
+  EXPECT_EQ(user.messages.at(2), (Message{"WinExec failed; error code = 2", Icon::Stop}));
+  EXPECT_EQ(user.messages.at(3).caption, "Update Pinlist");
+}
+
+TEST_F(BackAnnotation, TheDialogStartsAtTheProjectAndCancellingLeavesNoTrace) {
+  sandbox.Write("windows/drives/c/jobs/amp.spj", ProjectOf({"C:\\JOBS\\AMP.W01"}));
+  Desktop desktop(sandbox);
+  desktop.WillChooseFile(std::nullopt);
+
+  EXPECT_TRUE(projecttools::BackAnnotate("C:\\JOBS\\AMP.SPJ", platform::DesktopUser()));
+  const SeenFileDialog dialog = desktop.FileDialogs().at(0);
+  EXPECT_EQ(dialog.title, "Select Reference File for Back Annotate");
+  EXPECT_EQ(dialog.folder, sandbox.Path("windows/drives/c/jobs"));
+  EXPECT_THAT(desktop.TakeMessages(), IsEmpty());
+  EXPECT_THAT(sandbox.List("windows/drives/c/jobs"), ElementsAre("amp.spj"));
+}
+
+TEST_F(BackAnnotation, AnInputThatDoesNotOpenEndsTheRunWithoutAQuestion) {
+  sandbox.Write("ODD.ERR", "a project");
+  user.files = {"none.ref"};
+  for (const char* project : {"NONE.SPJ", "AMP.SPJ", "none/AMP.SPJ", "ODD.ERR"}) {
+    EXPECT_FALSE(projecttools::BackAnnotate(project, user));
+  }
+  EXPECT_THAT(user.Texts(),
+              ElementsAre("ERROR - Opening File:\n NONE.SPJ", "ERROR - Opening File:\n none.ref",
+                          "ERROR - Opening Error File:\nnone/AMP.ERR",
+                          "ERROR - Opening Error File:\nODD.ERR"));
+  EXPECT_EQ(sandbox.Read("AMP.ERR"), "ERROR - Opening File:\r\n none.ref\r\n");
+  EXPECT_EQ(sandbox.Read("ODD.ERR"), "a project");
+}
+
+TEST_F(BackAnnotation, AMissingOrDamagedPageKeepsItsFormerBackup) {
+  sandbox.Write("AMP.Z01", "the only copy");
+  EXPECT_FALSE(Apply("R1 R2"));
+  EXPECT_THAT(user.Texts(), ElementsAre("ERROR - Opening File:\nAMP.W01"));
+
+  std::string cut = PageOf({Resistor("R1"), Resistor("R3")});
+  cut.pop_back();
+  sandbox.Write("AMP.W01", cut);
+  EXPECT_FALSE(Apply("R1 R2"));
+  EXPECT_THAT(user.Texts(), ElementsAre("ERROR - Reading File:\n AMP.W01"));
+  EXPECT_EQ(sandbox.Read("AMP.W01"), cut);
+  EXPECT_EQ(sandbox.Read("AMP.Z01"), "the only copy");
+}
+
+TEST_F(BackAnnotation, RefusesAPageWhoseBackupOrCopyWouldReplaceSomethingOfTheRun) {
+  struct Case {
+    std::vector<std::string> pages;
+    size_t refused;
+    std::string backup;
+  };
+  const Case cases[] = {{{"A"}, 0, "A"},
+                        {{"B.z01"}, 0, "B.Z01"},
+                        {{"C.tmp"}, 0, "C.Zmp"},
+                        {{"D.W01", "D.X01", "D.W02"}, 1, "D.Z01"},
+                        {{"E.W01", "E.Z01"}, 0, "E.Z01"}};
+  for (const auto& [pages, refused, backup] : cases) {
+    SCOPED_TRACE(backup);
+    sandbox.Write("AMP.SPJ", ProjectOf(pages));
+    for (const auto& page : pages) sandbox.Write(page, PageOf({Resistor("R1")}) + page);
+
+    EXPECT_FALSE(Apply("R1 R2"));
+    EXPECT_THAT(user.Texts(), ElementsAre("ERROR - Opening Backup File:\n" + backup));
+    for (size_t i = 0; i < pages.size(); ++i) {
+      EXPECT_EQ(sandbox.Read(pages[i]), PageOf({Resistor(i < refused ? "R2" : "R1")}) + pages[i]);
+    }
+  }
+  EXPECT_THAT(sandbox.Read("D.Z01"), testing::EndsWith("D.W01"));
+}
+
+TEST_F(BackAnnotation, APageIsLeftAsItWasWhenOneOfItsFilesCannotBeWritten) {
+  const std::string page = PageOf({Resistor("R1")});
+  const std::pair<std::string, std::string> cases[] = {
+      {"AMP.Z01", "ERROR - Opening Backup File:\n"},
+      {"AMP.TMP", "ERROR - Opening Temporary File:\n"},
+      {"AMP.W01", "ERROR - Opening New Page File:\n"}};
+  for (const auto& [file, message] : cases) {
+    sandbox.Write("AMP.W01", page);
+    sandbox.Write(file, page);
+    sandbox.WriteProtect(file);
+    EXPECT_FALSE(Apply("R1 R2"));
+    EXPECT_THAT(user.Texts(), ElementsAre(message + file));
+    EXPECT_EQ(sandbox.Read("AMP.W01"), page);
+    std::filesystem::remove(file);
+  }
+
+  sandbox.Write("AMP.W01", page);
+  {
+    const FullDisk disk(page.size());
+    EXPECT_FALSE(Apply("R1 R100"));
+  }
+  EXPECT_EQ(sandbox.Read("AMP.ERR"), "ERROR - Writing File:\r\n AMP.TMP\r\n");
+  EXPECT_EQ(sandbox.Read("AMP.W01"), page);
+  EXPECT_THAT(sandbox.List(),
+              ElementsAre("AMP.ERR", "AMP.SPJ", "AMP.W01", "AMP.Z01", "changes.ref"));
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+#include "projecttools/netlist.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/projecttools/netlist_text.h"
+
+namespace projecttools {
+namespace {
+
+using platform::AppendFormat;
+using test::NetlistText;
+
+// All that a reader gives but the descriptions and parameters.
+std::string Outline(NetlistReader reader) {
+  std::string out;
+  while (const PartBlock* part = reader.NextPart()) {
+    AppendFormat(out, "[%s %d %s %d", part->type, part->instance, part->designator, part->page);
+    for (const PartPin& pin : part->pins)
+      AppendFormat(out, " %s/%s/%s", pin.name, pin.type, pin.net);
+    out += ']';
+  }
+  while (const NetBlock* net = reader.NextNet()) {
+    AppendFormat(out, "(%s", net->name);
+    for (const NetPin& pin : net->pins) {
+      AppendFormat(out, " %d/%s/%s/%s/%d", pin.instance, pin.designator, pin.type, pin.name,
+                   pin.page);
+    }
+    out += ')';
+  }
+  return out;
+}
+
+TEST(Netlist, DescriptionsMayLookLikeBracketsAndBeOfAnyLength) {
+  const std::string long_text(1000, 'x');
+  NetlistText netlist;
+  netlist.Part({"J1", " ^^CONN two", 3, {"]", "(", long_text}, {"", "", "", "", "", "", "", "P8"}})
+      .Part({.designator = "U1A", .pins = {"1,O,CLK,0"}});
+  NetlistReader reader(netlist.Text());
+  EXPECT_EQ(Outline(reader), "[^^CONN 1 J1 3][RES 2 U1A 1 1/O/CLK]");
+  const PartBlock* part = reader.NextPart();
+  EXPECT_EQ(WithoutSymbolMark(part->type), "CONN");
+  EXPECT_EQ(part->descriptions[0], "]");
+  EXPECT_EQ(part->descriptions[2], long_text);
+  EXPECT_EQ(part->parameters[7], "P8");
+}
+
+TEST(Netlist, EmptyFieldsCloseUpOrKeepTheirPlace) {
+  NetlistText netlist;
+  netlist.Part({.designator = "U1", .pins = {"5,I,,3", "6,,CLK,4"}})
+      .Net("CLK", {"3,U1,,5,1", "3,U1,I,,2"});
+  EXPECT_EQ(Outline(NetlistReader(netlist.Text())),
+            "[RES 1 U1 1 5/I/ 6/CLK/](CLK 3/U1/5//1 3/U1/I//2)");
+  EXPECT_EQ(Outline(NetlistReader(netlist.Text(), EmptyFields::kKeepPlace)),
+            "[RES 1 U1 1 5/I/ 6//CLK](CLK 3/U1//5/1 3/U1/I//2)");
+}
+
+TEST(Netlist, SectionsAndBlocksEndWithTheFile) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"", ""},
+      {"[\n", ""},
+      {"[\nRES\n7,R1,2\n\nD1", "[RES 7 R1 2]"},
+      {"(\nA,1\n)\n(\nB,2\n1,R1,I,2,3", "(A)(B 1/R1/I/2/3)"},
+      {"(\r\nA,1\r\n)\r\n\r\n\r\n\x1A", "(A)"},
+  };
+  for (const auto& [text, outline] : cases) EXPECT_EQ(Outline(NetlistReader(text)), outline);
+}
+
+TEST(Netlist, WholeLineBracketsCountNoLines) {
+  const char* text = "(x\nCAP\n1,C1,1\n]x\n]\n[\nRES\n2,R1,1\n]\n(\nA,1\n1,C1,I,2,1\n)\n";
+  EXPECT_EQ(Outline(NetlistReader(text, EmptyFields::kKeepPlace, Brackets::kWholeLine)),
+            "[CAP 1 C1 1][RES 2 R1 1](A 1/C1/I/2/1)");
+}
+
+}  // namespace
+}  // namespace projecttools

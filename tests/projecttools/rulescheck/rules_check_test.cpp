@@ -1,0 +1,109 @@
+#include "projecttools/rulescheck/rules_check.h"
+
+#include <gmock/gmock.h>
+
+#include "tests/projecttools/netlist_text.h"
+#include "tests/support/sandbox.h"
+#include "tests/support/scripted_user.h"
+
+namespace projecttools {
+namespace {
+
+using platform::Message;
+using platform::WithLineEnds;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const std::string kHostReport = "1*ONE\r\n  a remark\r\n2*TWO\r\n";
+const std::string kNoPartFindings =
+    "\n\nMULTIPLE REFERENCES\nNONE FOUND"
+    "\n\nFLOATING INPUTS\nNONE FOUND";
+const std::string kNoNetFindings =
+    "\n\nNETS WITH NO DRIVING SOURCE\nNONE FOUND"
+    "\n\nNETS WITH MULTIPLE DRIVING SOURCES\nNONE FOUND"
+    "\n\nNETS WITH SINGLE PIN\nNONE FOUND";
+
+struct RulesCheck : testing::Test {
+  RulesCheck() { sandbox.Write("amp.drc", kHostReport); }
+
+  void ExpectResults(const std::string& results) {
+    sandbox.Write("amp.npl", netlist.Text());
+    EXPECT_TRUE(RunDesignRulesCheck({"amp.drc", "amp.npl"}, user));
+    EXPECT_EQ(sandbox.Read("amp.drc"), kHostReport + WithLineEnds(results));
+    EXPECT_THAT(user.messages, IsEmpty());
+    EXPECT_THAT(user.viewed, ElementsAre("amp.drc"));
+  }
+
+  test::Sandbox sandbox;
+  test::ScriptedUser user;
+  test::NetlistText netlist;
+};
+
+TEST_F(RulesCheck, FindsRepeatedGatesAmongConsecutivePartsAndFloatingInputs) {
+  netlist.Part({"U1A", "7400"}).Part({"U1B", "7400", 2}).Part({"U1a", "7402", 9});
+  netlist.Part({"U2A"}).Part({"U2B"}).Part({"C1"}).Part({"U2A"});
+  netlist.Part({"J1", "^^CONN"}).Part({"J1", "^^CONN"});
+  netlist.Part({.designator = "U3B",
+                .page = 2,
+                .pins = {"1,I,,1", "2,I,CLK,0", "3,O,,3", "4,IN, X,4", "5,@,,5"}});
+  netlist.Part({"R1"}).Part({"R1"});
+  ExpectResults(
+      "\n\nMULTIPLE REFERENCES\n"
+      "\nU1  A    7400    *ONE"
+      "\nU1  B    7400    *TWO"
+      "\nU1  A    7402    9\n"
+      "\nR1  A    RES    *ONE"
+      "\nR1  A    RES    *ONE"
+      "\n\nFLOATING INPUTS"
+      "\nU3 - I1   *TWO"
+      "\nU3 - IN4   *TWO" +
+      kNoNetFindings);
+}
+
+TEST_F(RulesCheck, JudgesNetsByTheTypesOfTheirPins) {
+  netlist.Net("GOOD", {"1,U1A,O,3,1", "2,U2,I,1,1", "3,U3,T,1,1"})
+      .Net("VCC", {"1,U1A,@,14,1", "2,U2,I,2,1"})
+      .Net("LOOSE", {"1,U1A,I,1,1"})
+      .Net("FIGHT", {"1,U1A,O,6,1", "2,U2,O,3,2", "4,R1,,2,2"})
+      .Net("EMPTY", {});
+  ExpectResults(kNoPartFindings +
+                "\n\nNETS WITH NO DRIVING SOURCE"
+                "\nLOOSE\n"
+                "    U1A - I1    *ONE\n"
+                "\nEMPTY\n"
+                "\n\nNETS WITH MULTIPLE DRIVING SOURCES"
+                "\nFIGHT\n"
+                "    U1A - O6    *ONE\n"
+                "    U2 - O3    *TWO\n"
+                "    R1 - 2    *TWO\n"
+                "\n\nNETS WITH SINGLE PIN"
+                "\nLOOSE\n"
+                "    U1A - I1    *ONE\n");
+}
+
+TEST_F(RulesCheck, TheReportIsShownAfterAFailedWriteButNotAfterAFailedRead) {
+  EXPECT_FALSE(RunDesignRulesCheck({"none.drc", "amp.npl"}, user));
+  EXPECT_FALSE(RunDesignRulesCheck({"amp.drc", "amp.npl"}, user));
+  sandbox.Write("amp.npl", "");
+  user.viewer_error = platform::kAccessDenied;
+  {
+    const test::FullDisk full(kHostReport.size() + 10);
+    EXPECT_FALSE(RunDesignRulesCheck({"amp.drc", "amp.npl"}, user));
+  }
+  EXPECT_THAT(user.messages,
+              ElementsAre(Message{"ERROR - Opening File:\n none.drc"},
+                          Message{"ERROR - Opening File:\n amp.npl"},
+                          Message{"ERROR - Writing File:\n amp.drc"},
+                          Message{"NOTEPAD WinExec failed; error code = 5", platform::Icon::Stop}));
+  EXPECT_EQ(sandbox.Read("amp.drc"), kHostReport);
+}
+
+TEST_F(RulesCheck, TheProgramRunsWithoutADisplayAndKeepsEarlierResults) {
+  sandbox.Write("amp.npl", "");
+  EXPECT_EQ(std::system("holvenk amp.drc amp.npl >shown && holvenk amp.drc amp.npl >shown"), 0);
+  const std::string results = WithLineEnds(kNoPartFindings + kNoNetFindings);
+  EXPECT_EQ(sandbox.Read("shown"), kHostReport + results + results);
+}
+
+}  // namespace
+}  // namespace projecttools
