@@ -15,8 +15,8 @@ enum ControlId { kOk = 101, kDelete, kPins };
 
 Item HOT_SPOT() {
   return Column({
-      Label("Coordinates\tPin Name\tAttribute\tPin Label").TabStops({80, 120, 160}),
-      List(kPins).TabStops({40, 80, 120, 160, 200, 240, 280, 320}),
+      Label("Coordinates\tPin Name\tAttribute\tPin Label").TabStops({80, 140, 180}),
+      List(kPins).TabStops({40, 80, 140, 180}),
       ButtonRow({OkButton(kOk), Button(kDelete, "Delete Selected Pin")}),
   });
 }
@@ -70,7 +70,7 @@ void RunHotSpotDialog(const Drawing& drawing, User& user,
     std::erase(pin_of_row, deleted);
     for (size_t& pin : pin_of_row) pin -= pin > deleted;
   };
-  Dialog dialog({.title = "Hot Spot Summary", .size = {520, 320}, .closable = false}, HOT_SPOT(),
+  Dialog dialog({.title = "Hot Spot Summary", .size = {560, 320}, .closable = false}, HOT_SPOT(),
                 HOTSPOTDLGPROC);
   pin_of_row = ListPins(dialog[kPins], drawing);
   dialog.Run();

@@ -46,7 +46,7 @@ Item SECTION_DEF() {
                         PinFields("Override Assignments", kOverrideName, kOverrideLabel,
                                   kOverrideSwapGroup, 0)}),
                    Label("Pin Assignment Overrides"),
-                   List(kPinList).TabStops({40, 80, 120, 160, 200, 240, 280, 320})}),
+                   List(kPinList).TabStops({40, 110, 118, 158})}),
            List(kTemplateList)}),
       ButtonRow({OkButton(kOk), Button(kPrevious, "Previous"), Button(kNext, "Next"),
                  CancelButton(kCancel)}),
