@@ -89,7 +89,9 @@ Color EditView::InkFor(Color color, DrawMode mode) const {
 
 Color EditView::SelectObjectPen(const ObjectPen& pen, DrawMode mode) {
   const Color color = canvas_.CurrentMix() == platform::Mix::Xor ? kWhite : InkFor(pen.color, mode);
-  canvas_.SetPen({color, std::max(LengthToPixels(pen.width), 1), PenStyleOf(pen.style)});
+  // Rounded up, or bold text would look plain at full size.
+  const int64_t width = (ZoomToDevice(pen.width) * kPixelsPerInch - 1) / kDeviceUnitsPerInch + 1;
+  canvas_.SetPen({color, std::max(static_cast<int>(width), 1), PenStyleOf(pen.style)});
   return color;
 }
 

@@ -24,7 +24,6 @@ class ObjectStore {
   // Null when the drawing is full. The object is lost then.
   GEOMETRY* StoreObject(std::unique_ptr<GEOMETRY> object);
   void Clear() { blocks_.clear(); }
-  size_t BlockCount() const { return blocks_.size(); }
 
   // Each a GEOMETRY&.
   auto AllObjects() const {
