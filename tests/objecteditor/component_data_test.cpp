@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "tests/objecteditor/sample_items.h"
 #include "tests/support/sandbox.h"
 #include "tests/support/scripted_user.h"
 
@@ -16,18 +17,12 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 struct Components : testing::Test {
-  static libstore::Library NewLibrary() {
-    EXPECT_TRUE(libstore::CreateEmptyLibrary("parts.ldx"));
-    auto library = libstore::Library::Open("parts.ldx", platform::Access::ReadWrite);
-    EXPECT_TRUE(
-        library->Append(libstore::TemplateRecord{.name = "T"}, libstore::DuplicateRule::Keep));
-    return std::move(*library);
-  }
+  Components() { library.Write(libstore::TemplateRecord{.name = "T"}); }
   std::string File() const { return sandbox.Read("parts.ldx"); }
 
   test::Sandbox sandbox;
   test::ScriptedUser user;
-  LibraryAccess library{NewLibrary(), user};
+  LibraryAccess library{sample::NewLibrary("parts.ldx"), user};
 };
 
 TEST_F(Components, AreStoredWithTheFixedValuesOfTheEditor) {
