@@ -67,6 +67,16 @@ const NameListDialog TEMPLATE_LIST = {.title = "KALVERx Template List",
                                       .kinds = {LibraryObjectKind::TEMPLATE},
                                       .in_capitals = true};
 
+const NameListDialog COMPONENT_LIST = {
+    .title = "KALVERx Component List",
+    .list_id = 103,
+    .ok_id = 101,
+    .cancel_id = 104,
+    .new_id = 102,
+    .new_text = "New Component",
+    .kinds = {LibraryObjectKind::COMPONENT, LibraryObjectKind::MULTIPLE},
+    .in_capitals = true};
+
 NameChoice RunNameList(const NameListDialog& list, LibraryAccess& library, size_t& row) {
   Dialog dialog(DialogStyle(list.title), ContentOf(list),
                 std::bind_front(NAMELISTDLGPROC, std::cref(list)));

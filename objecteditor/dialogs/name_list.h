@@ -30,6 +30,7 @@ struct NameListDialog {
 extern const NameListDialog PICK_SYMBOL;
 extern const NameListDialog SYMBOL_LIST;
 extern const NameListDialog TEMPLATE_LIST;
+extern const NameListDialog COMPONENT_LIST;
 
 // `row` is selected at first, and becomes the row chosen. The name is that row's first word, and is
 // empty when there is no such row.

@@ -1,24 +1,17 @@
 #include "objecteditor/library/component_data.h"
 
 #include "platform/system/format.h"
+#include "platform/system/text.h"
 
 namespace objecteditor {
 namespace {
 
-using libstore::Library;
-using libstore::LibraryObjectKind;
 using platform::Icon;
 using platform::User;
 
 constexpr char kDefaultPrefix[] = "U";
 constexpr int16_t kMultipleValue = 1000;
 constexpr char kSwapGroup = 1;
-
-template <typename T>
-bool Succeeded(const libstore::LibraryResult<T>& result, const Library& library, User& user) {
-  if (!result) user.Tell(libstore::LibraryErrorMessage(result.Error(), library.Path()));
-  return static_cast<bool>(result);
-}
 
 bool PrefixFits(const ComponentData& data, User& user) {
   if (data.prefix.size() <= libstore::kMaxPrefixLength) return true;
@@ -28,37 +21,33 @@ bool PrefixFits(const ComponentData& data, User& user) {
   return false;
 }
 
-bool MayWrite(Library& library, LibraryObjectKind kind, const std::string& name,
-              const char* overwrite_question, User& user) {
-  const auto exists = library.Exists(kind, name);
-  return Succeeded(exists, library, user) &&
-         (!*exists || user.Confirm({overwrite_question, Icon::Question, name}));
-}
-
-bool HasTemplate(Library& library, const std::string& name, User& user) {
+bool HasTemplate(LibraryAccess& library, const std::string& name) {
   const auto exists = library.Exists(LibraryObjectKind::TEMPLATE, name);
-  if (!Succeeded(exists, library, user)) return false;
-  if (!*exists) user.Tell({"Invalid Template Name", Icon::Stop, name});
-  return *exists;
+  if (exists && !*exists) library.User().Tell({"Invalid Template Name", Icon::Stop, name});
+  return exists && *exists;
 }
 
 template <typename Record>
-bool Write(Library& library, Record record, User& user) {
+bool Write(LibraryAccess& library, Record record) {
   if (record.prefix.empty()) record.prefix = kDefaultPrefix;
-  return Succeeded(library.Append(record, libstore::DuplicateRule::Replace), library, user);
+  return library.Write(record);
 }
 
 }  // namespace
 
-std::optional<ComponentData> ReadComponent(Library& library, const std::string& name, User& user) {
+void TakeField(std::string_view field, std::string& text) {
+  if (field != text) text = platform::Trim(field);
+}
+
+std::optional<ComponentData> ReadComponent(LibraryAccess& library, const std::string& name) {
   ComponentData data;
-  const auto component = library.Lookup<libstore::ComponentRecord>(name);
-  if (!Succeeded(component, library, user)) return std::nullopt;
+  const auto component = library.Read<libstore::ComponentRecord>(name);
+  if (!component) return std::nullopt;
   if (*component) {
     data = {**component, (*component)->template_name};
   } else {
-    const auto multiple = library.Lookup<libstore::MultipleRecord>(name);
-    if (!Succeeded(multiple, library, user)) return std::nullopt;
+    const auto multiple = library.Read<libstore::MultipleRecord>(name);
+    if (!multiple) return std::nullopt;
     if (*multiple) data = {**multiple, {}, (*multiple)->sections};
   }
   data.name = name;
@@ -78,11 +67,17 @@ bool SetSectionCount(ComponentData& data, int64_t count, User& user) {
   return true;
 }
 
-std::optional<std::vector<PinOverrideEntry>> ReadTemplatePins(Library& library,
-                                                              std::string_view template_name,
-                                                              User& user) {
-  const auto record = library.Lookup<libstore::TemplateRecord>(template_name);
-  if (!Succeeded(record, library, user) || !*record) return std::nullopt;
+std::vector<std::string> LoadTemplateNames(LibraryAccess& library) {
+  auto names = library.CollectIndexNames(LibraryObjectKind::TEMPLATE);
+  if (!names) return {};
+  for (std::string& name : *names) name = platform::ToUpper(name);
+  return std::move(*names);
+}
+
+std::optional<std::vector<PinOverrideEntry>> ReadTemplatePins(LibraryAccess& library,
+                                                              std::string_view template_name) {
+  const auto record = library.Read<libstore::TemplateRecord>(template_name);
+  if (!record || !*record) return std::nullopt;
   std::vector<PinOverrideEntry> pins;
   for (const libstore::TemplatePin& pin : (*record)->pins) {
     if (pin.variable) pins.push_back({.name = pin.name, .label = pin.label});
@@ -96,25 +91,22 @@ void FitOverrides(SectionData& section, const std::vector<PinOverrideEntry>& pin
   overrides.insert(overrides.end(), pins.begin() + std::ssize(overrides), pins.end());
 }
 
-bool SaveComponent(Library& library, const ComponentData& data, User& user) {
-  return PrefixFits(data, user) &&
-         MayWrite(library, LibraryObjectKind::COMPONENT, data.name,
-                  "This Component Already Exists. OverWrite?", user) &&
-         HasTemplate(library, data.template_name, user) &&
-         Write(library, libstore::ComponentRecord{data, data.template_name}, user);
+bool SaveComponent(LibraryAccess& library, const ComponentData& data) {
+  return PrefixFits(data, library.User()) &&
+         library.MayWrite(LibraryObjectKind::COMPONENT, data.name) &&
+         HasTemplate(library, data.template_name) &&
+         Write(library, libstore::ComponentRecord{data, data.template_name});
 }
 
-bool SaveMultiple(Library& library, const ComponentData& data, User& user) {
-  if (!PrefixFits(data, user) || !MayWrite(library, LibraryObjectKind::MULTIPLE, data.name,
-                                           "This Multiple Already Exists. OverWrite?", user)) {
-    return false;
-  }
+bool SaveMultiple(LibraryAccess& library, const ComponentData& data) {
+  if (!PrefixFits(data, library.User())) return false;
+  if (!library.MayWrite(LibraryObjectKind::MULTIPLE, data.name)) return false;
   libstore::MultipleRecord record{data, kMultipleValue, data.sections};
   for (SectionData& section : record.sections) {
-    if (!HasTemplate(library, section.template_name, user)) return false;
+    if (!HasTemplate(library, section.template_name)) return false;
     for (PinOverrideEntry& pin : section.overrides) pin.swap_group = kSwapGroup;
   }
-  return Write(library, std::move(record), user);
+  return Write(library, std::move(record));
 }
 
 }  // namespace objecteditor

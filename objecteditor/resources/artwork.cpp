@@ -102,7 +102,7 @@ constexpr char kWordMark[] =
 bool IsUpright(PinHeaderStyle style) { return PinDirection(style).y != 0; }
 
 // The hot spot, the line, the bubble and the edge of the part, measured along the pin and across.
-std::vector<Shape> PinShapes(PinHeaderStyle style, Color ink, Color paper, Color mark) {
+std::vector<Shape> PinFigure(PinHeaderStyle style, Color ink, Color paper, Color mark) {
   const Point direction = PinDirection(style);
   const bool backward = direction.x < 0 || direction.y > 0;
   const auto at = [&](double along, double across) {
@@ -174,7 +174,7 @@ Artwork PinPicture(PinHeaderStyle style, bool selected) {
   const platform::Size size = IsUpright(style) ? platform::Size{15, 30} : platform::Size{30, 15};
   const Color paper = selected ? kBlue : kPaper;
   Artwork picture{size,
-                  PinShapes(style, selected ? kPaper : kInk, paper, selected ? kAmber : kRed)};
+                  PinFigure(style, selected ? kPaper : kInk, paper, selected ? kAmber : kRed)};
   const std::string ground = Format("R 0.25 0.25 %d.5 %d.5 1.5", size.width - 1, size.height - 1);
   picture.shapes.insert(picture.shapes.begin(), Outlined(ground, paper, kEdge, 0.5));
   return picture;

@@ -3,10 +3,12 @@
 #include "objecteditor/dialogs/template_settings.h"
 #include "objecteditor/dialogs/zoom_box.h"
 #include "objecteditor/tools/insertion_point_tool.h"
+#include "objecteditor/tools/pin_tool.h"
 #include "objecteditor/tools/rectangle_tool.h"
 #include "objecteditor/tools/tool_table.h"
 #include "objecteditor/tools/view_tools.h"
 #include "objecteditor/windows/attribute_commands.h"
+#include "objecteditor/windows/component_window.h"
 #include "objecteditor/windows/edit_window.h"
 #include "objecteditor/windows/saving.h"
 
@@ -46,6 +48,7 @@ bool FileCommand(EditWindowRecord& window, int id) {
   switch (id) {
     case kEditSymbol: EditSymbol(window.frame); break;
     case kEditTemplate: EditTemplate(window.frame); break;
+    case kEditComponent: EditComponent(window.frame); break;
     case kSave: Save(window); break;
     case kSaveAs: SaveAs(window); break;
     default: return false;
@@ -133,6 +136,8 @@ bool TemplateCommand(EditWindowRecord& window, int id) {
       MakeParamsVisible(parts);
       window.DrawingChanged();
       break;
+    case kAddPin: AddPin(window); break;
+    case kListPins: ShowHotSpots(window); break;
     case kSetBoundingBox:
       window.tools.StartDrawTool(std::make_unique<BoundingBoxTool>(window), "");
       break;

@@ -1,6 +1,7 @@
 #include "objecteditor/windows/library_window.h"
 
 #include "objecteditor/library/library_table.h"
+#include "objecteditor/windows/component_window.h"
 #include "objecteditor/windows/edit_window.h"
 #include "objecteditor/windows/frame.h"
 
@@ -66,6 +67,7 @@ class LibraryWindow : public MdiChild {
     switch (command.id) {
       case kEditSymbolButton: return EditSymbol(frame_);
       case kEditTemplateButton: return EditTemplate(frame_);
+      case kEditComponentButton: return EditComponent(frame_);
       case kAddButton: table_.AddLibrary(); return ShowList();
       case kRemoveButton: return RemoveLibrary();
       case kNewButton: return NewLibrary();

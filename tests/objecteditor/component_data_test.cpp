@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "tests/objecteditor/sample_items.h"
 #include "tests/support/sandbox.h"
 #include "tests/support/scripted_user.h"
 
@@ -16,52 +17,46 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 struct Components : testing::Test {
-  static libstore::Library NewLibrary() {
-    EXPECT_TRUE(libstore::CreateEmptyLibrary("parts.ldx"));
-    auto library = libstore::Library::Open("parts.ldx", platform::Access::ReadWrite);
-    EXPECT_TRUE(
-        library->Append(libstore::TemplateRecord{.name = "T"}, libstore::DuplicateRule::Keep));
-    return std::move(*library);
-  }
+  Components() { library.Write(libstore::TemplateRecord{.name = "T"}); }
   std::string File() const { return sandbox.Read("parts.ldx"); }
 
   test::Sandbox sandbox;
   test::ScriptedUser user;
-  libstore::Library library = NewLibrary();
+  LibraryAccess library{sample::NewLibrary("parts.ldx"), user};
 };
 
 TEST_F(Components, AreStoredWithTheFixedValuesOfTheEditor) {
   const std::string no_texts(36, '\0');  // description, model, parameters and descriptors
-  ASSERT_TRUE(SaveComponent(library, {{.name = "c"}, "T"}, user));
+  ASSERT_TRUE(SaveComponent(library, {{.name = "c"}, "T"}));
   EXPECT_THAT(File(), HasSubstr(Hex("05 00 00 'c' 00 'T' 00  01 00 00 00 00 00 'U' 00 00 00") +
                                 no_texts + Hex("03 00 00 00 00 00")));
 
   ASSERT_TRUE(SaveMultiple(
-      library, {{.name = "m", .prefix = "IC"}, "unused", {{"T", "a", {{"7", 9, "?"}}}}}, user));
+      library, {{.name = "m", .prefix = "IC"}, "unused", {{"T", "a", {{"7", 9, "?"}}}}}));
   EXPECT_THAT(File(),
               HasSubstr(Hex("09 00 00 'm' 00 'T' 00 'a' 00 '7' 00  01 00 00 00 00 00 'IC' 00 00") +
                         no_texts + Hex("01 00 E8 03  03 00 05 00 01 00  07 00 01 00 00")));
 
-  EXPECT_EQ(ReadComponent(library, "C", user)->template_name, "T");
-  EXPECT_EQ(ReadComponent(library, "M", user)->sections.size(), 1u);
-  EXPECT_EQ(ReadComponent(library, "NONE", user)->name, "NONE");
+  EXPECT_EQ(ReadComponent(library, "C")->template_name, "T");
+  EXPECT_EQ(ReadComponent(library, "M")->sections.size(), 1u);
+  EXPECT_EQ(ReadComponent(library, "NONE")->name, "NONE");
   EXPECT_THAT(user.messages, ElementsAre());
 }
 
 TEST_F(Components, ARefusedSaveSaysWhyAndWritesNothing) {
-  ASSERT_TRUE(SaveComponent(library, {{.name = "C"}, "T"}, user));
-  ASSERT_TRUE(SaveMultiple(library, {{.name = "M"}, "", {{"T"}}}, user));
+  ASSERT_TRUE(SaveComponent(library, {{.name = "C"}, "T"}));
+  ASSERT_TRUE(SaveMultiple(library, {{.name = "M"}, "", {{"T"}}}));
   const std::string before = File();
 
   user.answers = {Answer::No, Answer::No, Answer::Yes};
-  EXPECT_FALSE(SaveComponent(library, {{.name = "c"}, "T"}, user));
-  EXPECT_FALSE(SaveMultiple(library, {{.name = "M"}, "", {{"T"}}}, user));
-  EXPECT_FALSE(SaveComponent(library, {{.name = "C"}, "GONE"}, user));
-  EXPECT_FALSE(SaveMultiple(library, {{.name = "N"}, "T", {{"T"}, {"LOST"}}}, user));
-  EXPECT_FALSE(SaveComponent(library, {{.name = "D", .prefix = "CONN"}, "T"}, user));
+  EXPECT_FALSE(SaveComponent(library, {{.name = "c"}, "T"}));
+  EXPECT_FALSE(SaveMultiple(library, {{.name = "M"}, "", {{"T"}}}));
+  EXPECT_FALSE(SaveComponent(library, {{.name = "C"}, "GONE"}));
+  EXPECT_FALSE(SaveMultiple(library, {{.name = "N"}, "T", {{"T"}, {"LOST"}}}));
+  EXPECT_FALSE(SaveComponent(library, {{.name = "D", .prefix = "CONN"}, "T"}));
   {
     const test::FullDisk full(before.size());
-    EXPECT_FALSE(SaveComponent(library, {{.name = "D"}, "T"}, user));
+    EXPECT_FALSE(SaveComponent(library, {{.name = "D"}, "T"}));
   }
   EXPECT_THAT(user.messages,
               ElementsAre(Message{"This Component Already Exists. OverWrite?", Icon::Question, "c"},
@@ -76,9 +71,11 @@ TEST_F(Components, ARefusedSaveSaysWhyAndWritesNothing) {
 }
 
 TEST_F(Components, ADamagedRecordIsNotOpenedAsAnEmptyPart) {
-  ASSERT_TRUE(library.AppendStored(libstore::LibraryObjectKind::COMPONENT, "BAD", Hex("FF 00 00"),
-                                   libstore::DuplicateRule::Keep));
-  EXPECT_FALSE(ReadComponent(library, "BAD", user));
+  ASSERT_TRUE(SaveComponent(library, {{.name = "BAD"}, "T"}));
+  std::string bytes = File();
+  bytes[bytes.find(Hex("07 00 00 'BAD'"))] = 0x7F;  // the length of its texts
+  sandbox.Write("parts.ldx", bytes);
+  EXPECT_FALSE(ReadComponent(library, "BAD"));
   EXPECT_THAT(user.Texts(), ElementsAre("ERROR - Reading File:\n parts.ldx"));
 }
 

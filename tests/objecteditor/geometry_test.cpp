@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/objecteditor/sample_items.h"
+
 namespace objecteditor {
 namespace {
 

@@ -25,6 +25,8 @@ class ClientArea : public QWidget {
     if (!window_->style.background) return;
     QPalette colors = palette();
     colors.setColor(QPalette::Window, ToQt(*window_->style.background));
+    // The desktop's own text colour suits its own background only, which may be dark.
+    colors.setColor(QPalette::WindowText, Qt::black);
     setPalette(colors);
     setAutoFillBackground(true);
   }
