@@ -16,10 +16,10 @@ std::optional<SourceLibrary> SourceLibrary::Open(const std::string& path, Conver
   }
   auto directory = file->ReadLegacyDirectory();
   if (!directory) {
-    conversion.Fail({Format(directory.Error() == LegacyDamage::Head
-                                ? "ERROR Reading Library\n%s"
-                                : "ERROR Reading Library Directory\n%s",
-                            path)});
+    conversion.Fail(
+        {Format(directory.Error() == LegacyDamage::Head ? "ERROR Reading Library\n%s"
+                                                        : "ERROR Reading Library Directory\n%s",
+                path)});
     return std::nullopt;
   }
   SourceLibrary library(std::move(*file), conversion);

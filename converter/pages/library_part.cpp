@@ -101,8 +101,8 @@ ComponentInstance LaidOut(const PartInstance& instance, const ParmXY& layout) {
   if (instance.Name().starts_with(kLabelPrefix)) {
     component.flags.label_or_connector = 1;
     component.type->height = 0;
-    component.pins.push_back({.name = TextRecord{std::string(instance.Value(0))},
-                              .label = TextRecord{.color = kRed}});
+    component.pins.push_back(
+        {.name = TextRecord{std::string(instance.Value(0))}, .label = TextRecord{.color = kRed}});
   }
   return component;
 }

@@ -126,9 +126,9 @@ class PageConversion {
     pagefiles::Page converted{sheet.Settings()};
     ClassifyParts(page, sources_, conversion_);
     if (!BeginPhase("PROCESSING WIRES")) return std::nullopt;
-    converted.wires = conversion_.WithMemory(
-        {"Not Enough Memory for Wire Link List"},
-        [&] { return ConvertWires(page, sheet, conversion_); });
+    converted.wires = conversion_.WithMemory({"Not Enough Memory for Wire Link List"}, [&] {
+      return ConvertWires(page, sheet, conversion_);
+    });
     if (!BeginPhase("PROCESSING GRAPHICS ")) return std::nullopt;
     converted.graphics = ConvertGraphics(page, sheet);
     if (!BeginPhase("PROCESSING CONNECTION DOTS")) return std::nullopt;

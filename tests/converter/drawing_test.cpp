@@ -32,19 +32,19 @@ struct Drawings : LibraryTest {
 };
 
 TEST_F(Drawings, Lines) {
-  EXPECT_EQ(ItemsOf(Object()
-                        .LineAcross(3, 3, 8)
-                        .LineAcross(0, 0, 8, Stroke::Thick)
-                        .LineAcross(0, 0, 8, Stroke::Dotted)
-                        .LineDown(0, 0, 8, Stroke::Dashed)
-                        .Origin(-11, 800)
-                        .LineDown(8, 0, 8)
-                        .FallingLine(11, 0, 411, 8)
-                        .RisingLine(11, 0, 411, 8)),
-            (Items{Line({37, -37}, {100, -37}), Line({}, {100, 0}, SOLID, 30),
-                   Line({}, {100, 0}, DOT), Line({}, {0, -100}, DASH),
-                   Line({-37, -10000}, {-37, -10100}), Line({0, -10000}, {5000, -10100}),
-                   Line({0, -10100}, {5000, -10000})}));
+  EXPECT_EQ(
+      ItemsOf(Object()
+                  .LineAcross(3, 3, 8)
+                  .LineAcross(0, 0, 8, Stroke::Thick)
+                  .LineAcross(0, 0, 8, Stroke::Dotted)
+                  .LineDown(0, 0, 8, Stroke::Dashed)
+                  .Origin(-11, 800)
+                  .LineDown(8, 0, 8)
+                  .FallingLine(11, 0, 411, 8)
+                  .RisingLine(11, 0, 411, 8)),
+      (Items{Line({37, -37}, {100, -37}), Line({}, {100, 0}, SOLID, 30), Line({}, {100, 0}, DOT),
+             Line({}, {0, -100}, DASH), Line({-37, -10000}, {-37, -10100}),
+             Line({0, -10000}, {5000, -10100}), Line({0, -10100}, {5000, -10000})}));
 }
 
 TEST_F(Drawings, ArcsArePlacedByTheQuadrantsTheyCover) {
@@ -52,9 +52,10 @@ TEST_F(Drawings, ArcsArePlacedByTheQuadrantsTheyCover) {
   for (auto arc : {"10,0,90", "10,90,180", "10,180,270", "10,300,20", "10,0,360", "10"}) {
     object.Arc(0, 0, arc);
   }
-  EXPECT_EQ(ItemsOf(object), (Items{Arc({0, -125}, {125, 0, 90}), Arc({0, 0}, {125, 270, 0}),
-                                    Arc({125, 0}, {125, 180, 270}), Arc({125, -125}, {125, 70, 150}),
-                                    Circle({125, -125}, 125), Circle({125, -125}, 125)}));
+  EXPECT_EQ(ItemsOf(object),
+            (Items{Arc({0, -125}, {125, 0, 90}), Arc({0, 0}, {125, 270, 0}),
+                   Arc({125, 0}, {125, 180, 270}), Arc({125, -125}, {125, 70, 150}),
+                   Circle({125, -125}, 125), Circle({125, -125}, 125)}));
 }
 
 TEST_F(Drawings, StubsAreDrawnInSymbolsAndPlacedInTemplates) {
@@ -80,18 +81,18 @@ TEST_F(Drawings, StubsAreDrawnInSymbolsAndPlacedInTemplates) {
 }
 
 TEST_F(Drawings, TextsFollowTheDrawingAndColumnsOfCharactersBecomeWords) {
-  EXPECT_EQ(ItemsOf(Object()
-                        .Text(0, 0, std::string(40, 'x'))
-                        .Place(Object::kNamePlace, 0, 0)
-                        .VerticalText(20, 40, 8, "N R")
-                        .VerticalText(10, 40, 8, "A O")
-                        .VerticalText(30, 44, 8, "D")
-                        .VerticalText(45, 44, 8, "Z")
-                        .LineDown(0, 0, 8)
-                        .Text(8, 8, "last")),
-            (Items{Line({}, {0, -100}), Text({100, -210}, "last"),
-                   Text({0, -110}, std::string(31, 'x')), Text({562, -660}, "Z"),
-                   Text({125, -610}, "AND"), Text({125, -810}, "OR")}));
+  EXPECT_EQ(
+      ItemsOf(Object()
+                  .Text(0, 0, std::string(40, 'x'))
+                  .Place(Object::kNamePlace, 0, 0)
+                  .VerticalText(20, 40, 8, "N R")
+                  .VerticalText(10, 40, 8, "A O")
+                  .VerticalText(30, 44, 8, "D")
+                  .VerticalText(45, 44, 8, "Z")
+                  .LineDown(0, 0, 8)
+                  .Text(8, 8, "last")),
+      (Items{Line({}, {0, -100}), Text({100, -210}, "last"), Text({0, -110}, std::string(31, 'x')),
+             Text({562, -660}, "Z"), Text({125, -610}, "AND"), Text({125, -810}, "OR")}));
 }
 
 TEST_F(Drawings, MissingNestedObjectsShowAsDummy) {

@@ -75,10 +75,10 @@ TEST_F(LegacyFiles, WhichPagesAreValid) {
   const auto empty = LegacyPage::Decode(Hex(head + "03"));
   EXPECT_EQ(empty->width, 10000);
   EXPECT_EQ(empty->height, 7500);
-  for (const std::string& bytes : std::vector<std::string>{
-           "", "04 06 00 00 00 03", "05 06 00 00 00 00 03", "04 07 00 00 00 00 00 03",
-           head + "03 00", head + "63 00 03", head + "63 09 03", head + "63 03 03",
-           head + "01 04 00 00 03"}) {
+  for (const std::string& bytes :
+       std::vector<std::string>{"", "04 06 00 00 00 03", "05 06 00 00 00 00 03",
+                                "04 07 00 00 00 00 00 03", head + "03 00", head + "63 00 03",
+                                head + "63 09 03", head + "63 03 03", head + "01 04 00 00 03"}) {
     EXPECT_FALSE(LegacyPage::Decode(Hex(bytes))) << bytes;
   }
 

@@ -8,8 +8,9 @@ namespace {
 using libstore::SymbolRecord;
 using LibraryConversion = LibraryTest;
 
-const Message kErrorsFound{"ERRORS Found, See File:\nPARTS.ERR\nDo You Wish to View the Error File?",
-                           Icon::Information, "Error File"};
+const Message kErrorsFound{
+    "ERRORS Found, See File:\nPARTS.ERR\nDo You Wish to View the Error File?", Icon::Information,
+    "Error File"};
 const Message kOverwrite{"Overwrite File - PARTS.LDX", Icon::Question, "Overwrite"};
 
 TEST_F(LibraryConversion, AnEmptyLibraryGetsTheBuiltInSymbolsAndAsksNothing) {
@@ -93,8 +94,9 @@ TEST_F(LibraryConversion, CancelAndAFullDiskLeaveTheFormerLibrary) {
     const test::FullDisk full(1000);
     EXPECT_FALSE(Convert());
   }
-  EXPECT_THAT(user.messages, ElementsAre(kOverwrite, kOverwrite, kErrorsFound, kOverwrite,
-                                         Message{"ERROR - Writing File:\n PARTS.LDX"}, kErrorsFound));
+  EXPECT_THAT(user.messages,
+              ElementsAre(kOverwrite, kOverwrite, kErrorsFound, kOverwrite,
+                          Message{"ERROR - Writing File:\n PARTS.LDX"}, kErrorsFound));
   EXPECT_EQ(sandbox.Read("PARTS.LDX"), "former");
   EXPECT_THAT(sandbox.List(), ElementsAre("PARTS.ERR", "PARTS.LBR", "PARTS.LDX"));
 }
@@ -105,11 +107,11 @@ TEST_F(LibraryConversion, FilesThatDoNotOpen) {
   EXPECT_FALSE(Convert());
   std::filesystem::create_directory("PARTS.LDX");
   EXPECT_FALSE(Convert());
-  EXPECT_THAT(user.Texts(),
-              ElementsAre("ERROR - Opening Library:\nPARTS.LBR", kErrorsFound.text,
-                          "ERROR - Opening Error File: PARTS.ERR",
-                          "Invalid Operation or Harware Error", "ERROR - Opening File:\n PARTS.LDX",
-                          "Invalid Operation or Hardware Error"));
+  EXPECT_THAT(
+      user.Texts(),
+      ElementsAre("ERROR - Opening Library:\nPARTS.LBR", kErrorsFound.text,
+                  "ERROR - Opening Error File: PARTS.ERR", "Invalid Operation or Harware Error",
+                  "ERROR - Opening File:\n PARTS.LDX", "Invalid Operation or Hardware Error"));
 }
 
 }  // namespace

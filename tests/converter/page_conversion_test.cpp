@@ -41,14 +41,18 @@ TEST_F(PageConversion, OnePageWritesOnlyThatPage) {
 TEST_F(PageConversion, AllPagesRunFromTheFirstToTheFirstGap) {
   sandbox.Write("job/amp.cfg", "LIBR1=OWN.LBR\r\nVGRID=ON\r\nF3=Rev B\r\n");
   sandbox.Write("job/own.lbr", parts.Bytes());
-  sandbox.Write("job/amp.p01", OldPage().Part(0, 0, "LBLSWAP,,A,B").Part(0, 0, "LBLSWAP,,C,D").Bytes());
+  sandbox.Write("job/amp.p01",
+                OldPage().Part(0, 0, "LBLSWAP,,A,B").Part(0, 0, "LBLSWAP,,C,D").Bytes());
   sandbox.Write("job/amp.p02", OldPage().Part(0, 0, "LBLSWAP,,E,F").Bytes());
   sandbox.Write("job/amp.p04", OldPage().Bytes());
   Convert("job/amp.p04", PageMode::AllPages);
   EXPECT_THAT(user.messages, IsEmpty());
   EXPECT_THAT(Outputs("job"), ElementsAre("amp.SPJ", "amp.W01", "amp.W02"));
   EXPECT_EQ(sandbox.Read("job/amp.SPJ"),
-            pagefiles::EncodeProject({false, true, {"", "", "Rev B"}, {{"C", "D"}, {"A", "B"}},
+            pagefiles::EncodeProject({false,
+                                      true,
+                                      {"", "", "Rev B"},
+                                      {{"C", "D"}, {"A", "B"}},
                                       {"job/amp.W01", "job/amp.W02"}}));
 }
 
@@ -158,8 +162,9 @@ TEST_F(PageConversion, TheOffsetTableIsAskedForUntilOneHasBeenRead) {
   user.files = {std::nullopt, "LOST.TBL", "MINE.TBL"};
   for (int run = 0; run < 4; ++run) EXPECT_NE(Convert(OldPage()), "<missing>");
   const std::string missing = "Cannot Read Orentation Offset Table - PELIDOR.TBL";
-  EXPECT_THAT(user.Texts(), ElementsAre(missing, missing,
-                                        "Cannot Read Orientation Offset Table\nLOST.TBL\n", missing));
+  EXPECT_THAT(
+      user.Texts(),
+      ElementsAre(missing, missing, "Cannot Read Orientation Offset Table\nLOST.TBL\n", missing));
 }
 
 }  // namespace

@@ -58,7 +58,8 @@ TEST_F(PageParts, APartIsLaidOutFromItsOlderBody) {
 }
 
 TEST_F(PageParts, AConfiguredTemplateGivesTheLayoutAndIsScaledWithThePage) {
-  parts.Add("CAP", TwoPinBody().Place(Object::kValuePlace, 8, 8).Place(Object::kValuePlace + 2, 8, 8));
+  parts.Add("CAP",
+            TwoPinBody().Place(Object::kValuePlace, 8, 8).Place(Object::kValuePlace + 2, 8, 8));
   platform::MemoryFile file;
   ASSERT_TRUE(libstore::Library::Create(file).Append(
       libstore::TemplateRecord{.name = "RES", .corner1 = {-51, -400}, .refd = {{20, 40}, 101}},
@@ -94,13 +95,12 @@ TEST_F(PageParts, OrientationsByTheOffsetTable) {
                 "DISCRETE LIT 0 0 0 0 3 3 0 0 SWAP LITERAL\r\n"
                 "TTL\tGATE 1 1 2 2 3 3 4 4\r\n"
                 "DISCRETE SHORT 10 20 LITERAL\r\n");
-  EXPECT_THAT(Placed({"RES,R", "RES,R\\2", "RES,R\\3", "RES,R\\4", "RES,R\\5", "SW,S\\2", "SW,S\\4",
-                      "LIT,L", "LIT,L\\3", "GATE,U\\2", "GATE,U\\3", "GATE,U\\8", "SHORT,X",
-                      "SHORT,X\\2"}),
-              ElementsAre("RES 0 1,-1", "RES 90 2,-2", "RES 180 3,-3", "RES 270 4,-4",
-                          "RES 180 0,0", "SW 270 0,0", "SW 90 0,0", "LIT 0 0,0", "LITA3 0 3,3",
-                          "GATE 0 1,1", "GATE 90 2,2", "GATE 270 4,4", "SHORT 0 10,20",
-                          "SHORT 90 0,0"));
+  EXPECT_THAT(
+      Placed({"RES,R", "RES,R\\2", "RES,R\\3", "RES,R\\4", "RES,R\\5", "SW,S\\2", "SW,S\\4",
+              "LIT,L", "LIT,L\\3", "GATE,U\\2", "GATE,U\\3", "GATE,U\\8", "SHORT,X", "SHORT,X\\2"}),
+      ElementsAre("RES 0 1,-1", "RES 90 2,-2", "RES 180 3,-3", "RES 270 4,-4", "RES 180 0,0",
+                  "SW 270 0,0", "SW 90 0,0", "LIT 0 0,0", "LITA3 0 3,3", "GATE 0 1,1",
+                  "GATE 90 2,2", "GATE 270 4,4", "SHORT 0 10,20", "SHORT 90 0,0"));
   Convert(OldPage());
   EXPECT_THAT(user.messages,
               ElementsAre(Message{"Not Enough Parms for Entry, Line 8\nKeyWord: DISCRETE   "
@@ -115,7 +115,8 @@ TEST_F(PageParts, Connectors) {
   EXPECT_EQ(placed[0].component_name, "^^CONN");
   EXPECT_EQ(placed[0].type, Blue("^^CONN", {300, -275}, 0));
   EXPECT_EQ(placed[0].flags, (InstanceFlags{1, 1, 0, 0}));
-  EXPECT_THAT(placed[0].pins, ElementsAre(InstancePin{0, 0, TextRecord{"7"}, TextRecord{"", 0xFF}}));
+  EXPECT_THAT(placed[0].pins,
+              ElementsAre(InstancePin{0, 0, TextRecord{"7"}, TextRecord{"", 0xFF}}));
 }
 
 TEST_F(PageParts, GroundsAndBallLabels) {
@@ -162,9 +163,9 @@ TEST_F(PageParts, PartsThatConnectNothingAreSymbolsAndMissingOnesAreListed) {
   OldPage page;
   for (auto text : {"LOGO,X1", "RES", "GND,,x", "res,R1", "74LS00,U1\\1C"}) page.Part(0, 0, text);
   const Point top{0, 7500};
-  EXPECT_EQ(Convert(page), EncodePage({.graphics = {PlacedSymbol{"LOGO", top},
-                                                    PlacedSymbol{"RES", top},
-                                                    PlacedSymbol{"GND", top}}}));
+  EXPECT_EQ(Convert(page),
+            EncodePage({.graphics = {PlacedSymbol{"LOGO", top}, PlacedSymbol{"RES", top},
+                                     PlacedSymbol{"GND", top}}}));
   EXPECT_EQ(Listing(),
             "WARNING: Cannot find Library Part, res in any KALVER Libraries, Check .CFG\r\n"
             "WARNING: Cannot Find Library Part, 7400-1C in any KALVER Libraries, Check .CFG\r\n");

@@ -46,8 +46,14 @@ TEST_F(Templates, PinsOnEverySideWithTheirLabels) {
   const auto pin = [](char attribute, Point hot_spot, const char* name, Point name_at,
                       const char* label, Point label_at, TextJustification justification) {
     const int16_t height = attribute == '@' ? 0 : 125;
-    return TemplatePin{false, attribute, '?', hot_spot, name, label,
-                       {name_at, height, 0, Pivot}, {label_at, height, 0, justification, 0xFF}};
+    return TemplatePin{false,
+                       attribute,
+                       '?',
+                       hot_spot,
+                       name,
+                       label,
+                       {name_at, height, 0, Pivot},
+                       {label_at, height, 0, justification, 0xFF}};
   };
   EXPECT_THAT(record.pins,
               ElementsAre(pin('@', {}, "14", {}, "VCC", {0, 15}, Center),
@@ -112,8 +118,9 @@ TEST_F(Templates, SectionsMakeAMultipleAndOneBodyAComponent) {
                 {"74LS00", "74LS00", "DIP14", "U", "NAND", "", {}, {"TTL", "74LS00 - \xC4 NAND"}},
                 -600,
                 {{"7400A", "a"}, {"7400B", "b"}, {"7400C", "c"}}}));
-  EXPECT_EQ(Read<ComponentRecord>("OWN"),
-            (ComponentRecord{{"OWN", "OWN", "", "U", "", "", {}, {"", "", "", "last"}}, "OWN", "a"}));
+  EXPECT_EQ(
+      Read<ComponentRecord>("OWN"),
+      (ComponentRecord{{"OWN", "OWN", "", "U", "", "", {}, {"", "", "", "last"}}, "OWN", "a"}));
   EXPECT_EQ(Read<ComponentRecord>("74LS30").template_name, "7430");
 }
 
@@ -154,7 +161,12 @@ TEST_F(Templates, AHierarchicalPartGetsATemplateOfItsOwnName) {
   const auto record = Read<TemplateRecord>("ADDER");
   EXPECT_EQ(record.external_reference, "ADDER.X01");
   EXPECT_THAT(record.items, IsEmpty());
-  EXPECT_EQ(record.pins.at(0), (TemplatePin{false, 'X', '?', {800, -200}, "O2", "O2",
+  EXPECT_EQ(record.pins.at(0), (TemplatePin{false,
+                                            'X',
+                                            '?',
+                                            {800, -200},
+                                            "O2",
+                                            "O2",
                                             {{675, -100}, 0, 0, Pivot},
                                             {{470, -265}, 125, 0, Right, 0xFF}}));
   EXPECT_EQ(Read<ComponentRecord>("ADDER").prefix, "H");
