@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "libstore/graphic_item.h"
+#include "libstore/records.h"
 
 namespace pagefiles {
 
@@ -31,6 +31,18 @@ struct TextRecord {
   int16_t code = kTextCode;  // written back as it was read
   bool operator==(const TextRecord&) const = default;
 };
+
+// A text where and as a template shows it.
+inline TextRecord PlaceText(std::string text, const libstore::TextAttribute& attribute) {
+  return {.text = std::move(text),
+          .color = attribute.color,
+          .position = attribute.position,
+          .height = attribute.height,
+          .angle = attribute.angle,
+          .justification = attribute.justification,
+          .weight = attribute.weight,
+          .text_style = attribute.style};
+}
 
 // An absent text is not the same as an empty one, and is stored differently.
 using OptionalText = std::optional<TextRecord>;

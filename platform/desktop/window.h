@@ -91,6 +91,7 @@ class FrameWindow : public Window {
 
   ChildWindow* ActiveChild() const;
   void Cascade();
+  // A window of fixed size stays as it is.
   void Tile();
   void ArrangeIcons();
 };

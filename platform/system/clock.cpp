@@ -56,11 +56,4 @@ void Timer::FireDue() {
   }
 }
 
-void Timer::RunAll() {
-  while (const auto time = TimeToNext()) {
-    TheClock().Sleep(*time);
-    FireDue();
-  }
-}
-
 }  // namespace platform

@@ -46,8 +46,6 @@ class Timer {
   // For event loops: how long they may sleep (none when no timer runs), and what to do afterwards.
   static std::optional<Milliseconds> TimeToNext();
   static void FireDue();
-  // The whole event loop of a program without windows: returns when no timer runs any more.
-  static void RunAll();
 
  private:
   Milliseconds due_{};

@@ -40,14 +40,7 @@ const libstore::TemplatePin* FindVariablePin(const libstore::TemplateRecord& rec
 
 pagefiles::OptionalText PinText(const std::string& text, const libstore::TextAttribute& attribute) {
   if (text.empty()) return std::nullopt;
-  return pagefiles::TextRecord{.text = text,
-                               .color = attribute.color,
-                               .position = attribute.position,
-                               .height = attribute.height,
-                               .angle = attribute.angle,
-                               .justification = attribute.justification,
-                               .weight = attribute.weight,
-                               .text_style = attribute.style};
+  return pagefiles::PlaceText(text, attribute);
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ TEST(Timer, FiresOnceForEachStartInOrderOfTime) {
   stopped.Stop();
   clock.Advance(Milliseconds(19));
   EXPECT_EQ(fired, "");
-  Timer::RunAll();
+  while (const auto time = Timer::TimeToNext()) clock.Advance(*time);
   EXPECT_EQ(fired, "early late again");
   EXPECT_EQ(clock.Ticks(), Milliseconds(60));
 }

@@ -160,6 +160,40 @@ TEST_F(Windows, ChildrenHearOfActivationButNotOfBoxesAndMayDestroyThemselves) {
   EXPECT_EQ(test::Pilot(frame).Title(), "Frame");
 }
 
+TEST_F(Windows, TilesShareTheFrameAndACascadeLeavesRoomToWork) {
+  FrameWindow frame({"Frame", {600, 400}}, Log());
+  frame.SetContent(ChildArea(1));
+  frame.Show();
+  ChildWindow fixed(frame, {.size = {500, 300}, .resizable = false}, Log());
+  ChildWindow left(frame, {}, Log());
+  ChildWindow right(frame, {}, Log());
+  fixed.Show();
+  left.Show();
+  right.ShowMaximized();
+  const Size before = frame.ClientSize();
+  frame.Tile();
+  test::Settle();
+  EXPECT_EQ(frame.ClientSize(), before);
+  EXPECT_EQ(left.ClientSize(), right.ClientSize());
+  EXPECT_EQ(std::abs(left.ToScreen({}).x - right.ToScreen({}).x), 300);
+  frame.Cascade();
+  test::Settle();
+  EXPECT_GT(left.ClientSize().width, 400);
+  EXPECT_GT(right.ToScreen({}).y, left.ToScreen({}).y);
+  EXPECT_EQ(fixed.ClientSize(), (Size{500, 300}));
+}
+
+TEST_F(Windows, TypingReplacesWhatADialogProposes) {
+  Dialog dialog({"Name"}, Column({Label("Name"), Edit(1), Button(2, "OK")}), [](auto&, auto&) {});
+  dialog[1].SetText("old");
+  desktop.WillWorkDialog("Name", [&](const test::Pilot& pilot) {
+    pilot.Press("7");
+    dialog.End(1);
+  });
+  dialog.Run();
+  EXPECT_EQ(dialog[1].Text(), "7");
+}
+
 TEST_F(Windows, DrawingTwiceWithExclusiveOrLeavesNoTrace) {
   Window window({"Main", {100, 100}}, Log());
   window.SetContent(DrawingArea(1));

@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "platform/desktop/qt/toolkit.h"
 #include "platform/desktop/qt/window_state.h"
@@ -23,6 +25,8 @@ class ClientArea : public QWidget {
     if (!window_->style.background) return;
     QPalette colors = palette();
     colors.setColor(QPalette::Window, ToQt(*window_->style.background));
+    // The desktop's own text colour suits its own background only, which may be dark.
+    colors.setColor(QPalette::WindowText, Qt::black);
     setPalette(colors);
     setAutoFillBackground(true);
   }
@@ -64,6 +68,18 @@ class DialogShell : public Shell<QDialog> {
  public:
   using Shell::Shell;
   void reject() override { RequestClose(); }
+
+ private:
+  // What is typed into the field that a dialog starts in replaces what the field proposes.
+  void showEvent(QShowEvent* event) override {
+    QDialog::showEvent(event);
+    if (event->spontaneous()) return;
+    QWidget* first = focusWidget() ? focusWidget() : nextInFocusChain();
+    while (first != this && !(first->isEnabled() && (first->focusPolicy() & Qt::TabFocus))) {
+      first = first->nextInFocusChain();
+    }
+    if (auto* field = qobject_cast<QLineEdit*>(first)) field->selectAll();
+  }
 };
 
 using ChildShell = Shell<QMdiSubWindow>;
@@ -165,6 +181,16 @@ SharedState TakeOffScreen(WindowState& state) {
   frame->child_area->removeSubWindow(state.top);
   state.top->hide();
   return frame;
+}
+
+// The children that are no icons, from the back to the front, each at its normal size.
+QList<QMdiSubWindow*> RestoredChildren(const QMdiArea& area) {
+  QList<QMdiSubWindow*> children = area.subWindowList(QMdiArea::StackingOrder);
+  children.removeIf([](QMdiSubWindow* child) { return child->isMinimized(); });
+  for (QMdiSubWindow* child : children) {
+    if (child->isMaximized()) child->showNormal();
+  }
+  return children;
 }
 
 }  // namespace
@@ -281,9 +307,32 @@ ChildWindow* FrameWindow::ActiveChild() const {
   return child ? static_cast<ChildWindow*>(child->window) : nullptr;
 }
 
-void FrameWindow::Cascade() { State().child_area->cascadeSubWindows(); }
+// The toolkit's own cascade shrinks the windows to nothing, and its tiling enlarges the frame.
+void FrameWindow::Cascade() {
+  constexpr int kStep = 26;
+  const QSize area = State().child_area->size();
+  const int steps_in_room = std::min(area.width(), area.height()) / 4 / kStep + 1;
+  int index = 0;
+  for (QMdiSubWindow* child : RestoredChildren(*State().child_area)) {
+    const int offset = index++ % steps_in_room * kStep;
+    child->setGeometry({QPoint(offset, offset), area * 3 / 4});
+  }
+}
 
-void FrameWindow::Tile() { State().child_area->tileSubWindows(); }
+void FrameWindow::Tile() {
+  QList<QMdiSubWindow*> tiles = RestoredChildren(*State().child_area);
+  tiles.removeIf([](QMdiSubWindow* child) { return child->minimumSize() == child->maximumSize(); });
+  const QSize area = State().child_area->size();
+  const int count = static_cast<int>(tiles.size());
+  const int columns = static_cast<int>(std::ceil(std::sqrt(count)));
+  for (int column = 0; column < columns; ++column) {
+    const int rows = (count + column) / columns;
+    const QSize tile(area.width() / columns, area.height() / rows);
+    for (int row = 0; row < rows; ++row) {
+      tiles.takeLast()->setGeometry({QPoint(column * tile.width(), row * tile.height()), tile});
+    }
+  }
+}
 
 void FrameWindow::ArrangeIcons() {
   const QMdiArea& area = *State().child_area;

@@ -1,0 +1,8 @@
+// The About box.
+#pragma once
+
+namespace objecteditor {
+
+void ShowAbout();
+
+}  // namespace objecteditor

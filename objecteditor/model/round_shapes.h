@@ -1,0 +1,71 @@
+// The drawing classes that lie on a circle around their reference point.
+#pragma once
+
+#include "objecteditor/model/graphic_object.h"
+
+namespace objecteditor {
+
+class RoundShape : public GEOMETRY {
+ public:
+  int16_t Radius() const { return radius_; }
+  void SetRadius(int radius) { radius_ = Narrow(radius); }
+
+  void SnapToGrid(int step) override;
+
+ protected:
+  RoundShape(Point centre, int radius, ObjectPen pen)
+      : GEOMETRY(centre, pen), radius_(Narrow(radius)) {}
+
+  // By how much a point is further from the rim than a pick allows.
+  int PickMiss(Point point) const;
+
+ private:
+  int16_t radius_;
+};
+
+class CIRCLE : public ObjectClass<CIRCLE, RoundShape, ObjectClassId::CIRCLE> {
+ public:
+  CIRCLE(Point centre, int radius, ObjectPen pen) : ObjectClass(centre, radius, pen) {}
+
+  bool HitTest(Point point) const override { return PickMiss(point) < 0; }
+  void DrawTransformed(EditView& view, const Transform& transform, DrawMode mode) const override;
+  std::optional<libstore::GraphicItem> WriteGraphicItem() const override;
+};
+
+class FILLED_CIRCLE : public ObjectClass<FILLED_CIRCLE, CIRCLE, ObjectClassId::FILLED_CIRCLE> {
+ public:
+  FILLED_CIRCLE(Point centre, int radius, Color color)
+      : ObjectClass(centre, radius, FillPen(ObjectClassId::FILLED_CIRCLE, color)) {}
+
+  // Within a placed symbol it is filled with its own colour even when that is the background's.
+  void Draw(EditView& view, DrawMode mode) const override;
+};
+
+// Runs counterclockwise from its start to its end, and all the way round when the two are equal.
+class ARC : public ObjectClass<ARC, RoundShape, ObjectClassId::ARC> {
+ public:
+  ARC(Point centre, int radius, int start, int end, ObjectPen pen)
+      : ObjectClass(centre, radius, pen), start_angle_(Narrow(start)), end_angle_(Narrow(end)) {}
+
+  int16_t StartAngle() const { return start_angle_; }
+  void SetStartAngle(int angle) { start_angle_ = Narrow(NormalizeAngle(angle)); }
+  int16_t EndAngle() const { return end_angle_; }
+  void SetEndAngle(int angle) { end_angle_ = Narrow(NormalizeAngle(angle)); }
+  int Sweep() const;
+  Point PointAt(int angle) const;
+
+  bool HitTest(Point point) const override;
+  void DrawTransformed(EditView& view, const Transform& transform, DrawMode mode) const override;
+  void RotateAbout(Point pivot, int angle, int snap_step) override;
+  std::optional<libstore::GraphicItem> WriteGraphicItem() const override;
+
+ private:
+  int16_t start_angle_;
+  int16_t end_angle_;
+};
+
+// The direction from one point to another, from -180 to 180. The constant that stands for pi is a
+// little too large, so a right angle comes out a hair below 90.
+double Direction(Point from, Point to);
+
+}  // namespace objecteditor

@@ -1,0 +1,48 @@
+// Draws circles, plain or filled.
+#pragma once
+
+#include "objecteditor/tools/draw_tool.h"
+
+namespace objecteditor {
+
+class CircleToolBase : public DrawTool {
+ public:
+  using DrawTool::DrawTool;
+
+  ToolStatus Begin() override;
+  ToolStatus Accept() override;
+  void DrawFeedback(EditView& view) const override;
+
+ protected:
+  std::vector<Point> clicks_;
+  std::optional<Point> centre_;  // none until there is a circle
+  int radius_ = 0;
+};
+
+// Press at the centre, drag, release.
+class CircleTool : public CircleToolBase {
+ public:
+  using CircleToolBase::CircleToolBase;
+
+  void MouseMove(Point point) override;
+  ToolStatus LeftButtonDown(Point point) override;
+  ToolStatus LeftButtonUp(Point point) override;
+};
+
+// Three clicks on the circle.
+class Circle3PointTool : public CircleToolBase {
+ public:
+  using CircleToolBase::CircleToolBase;
+
+  void MouseMove(Point point) override;
+  ToolStatus LeftButtonUp(Point point) override;
+
+ private:
+  // False when no circle goes through the point and the two clicks.
+  bool PassThrough(Point point);
+};
+
+using FilledCircleTool = Filled<CircleTool>;
+using FilledCircle3PointTool = Filled<Circle3PointTool>;
+
+}  // namespace objecteditor

@@ -1,0 +1,42 @@
+#include "objecteditor/tools/insertion_point_tool.h"
+
+#include "objecteditor/drawing/marks.h"
+#include "objecteditor/resources/status_texts.h"
+#include "objecteditor/windows/edit_window_record.h"
+
+namespace objecteditor {
+
+ToolStatus MoveInsertionPointTool::Begin() {
+  saved_ = window_.drawing.insertion_point;
+  EraseHeld(window_.view);
+  window_.frame.Status().ShowModeName(mode_name::kMoveInsertionPoint);
+  return ToolStatus::kRunning;
+}
+
+void MoveInsertionPointTool::MouseMove(Point point) {
+  window_.drawing.insertion_point = Snapped(point, kPinGrid);
+}
+
+ToolStatus MoveInsertionPointTool::LeftButtonDown(Point point) {
+  MouseMove(point);
+  pressed_ = true;
+  return ToolStatus::kRunning;
+}
+
+ToolStatus MoveInsertionPointTool::LeftButtonUp(Point) {
+  return pressed_ ? Accept() : ToolStatus::kRunning;
+}
+
+ToolStatus MoveInsertionPointTool::Accept() { return ToolStatus::kFinished; }
+
+void MoveInsertionPointTool::Cancel() { window_.drawing.insertion_point = saved_; }
+
+void MoveInsertionPointTool::DrawFeedback(EditView& view) const {
+  DrawInsertionMark(view, window_.drawing.insertion_point, DrawMode::kNormal);
+}
+
+void MoveInsertionPointTool::EraseHeld(EditView& view) const {
+  DrawInsertionMark(view, window_.drawing.insertion_point, DrawMode::kErase);
+}
+
+}  // namespace objecteditor

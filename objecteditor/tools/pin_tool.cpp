@@ -1,0 +1,69 @@
+#include "objecteditor/tools/pin_tool.h"
+
+#include "objecteditor/dialogs/hot_spot_dialog.h"
+#include "objecteditor/dialogs/pin_dialog.h"
+#include "objecteditor/drawing/marks.h"
+#include "objecteditor/resources/status_texts.h"
+#include "objecteditor/windows/edit_window_record.h"
+
+namespace objecteditor {
+namespace {
+
+std::optional<PinChoices> AskForPin(EditWindowRecord& window) {
+  PinChoices& remembered = window.frame.State().pin_choices;
+  if (!RunPinDialog(remembered, *window.drawing.template_parts, window.library.User())) return {};
+  return remembered;
+}
+
+}  // namespace
+
+void PinTool::MouseMove(Point point) { hot_spot_ = Snapped(point, kPinGrid); }
+
+ToolStatus PinTool::LeftButtonDown(Point point) {
+  MouseMove(point);
+  pressed_ = true;
+  return ToolStatus::kRunning;
+}
+
+ToolStatus PinTool::LeftButtonUp(Point) { return pressed_ ? Accept() : ToolStatus::kRunning; }
+
+ToolStatus PinTool::Accept() {
+  if (!hot_spot_) return ToolStatus::kRunning;
+  const Point hot_spot = *std::exchange(hot_spot_, std::nullopt);
+  pressed_ = false;
+  window_.drawing.template_parts->pins.push_back(NewPin(choices_, hot_spot));
+  for (auto& shape : PinShapes(choices_.style, hot_spot)) {
+    if (!window_.StoreObject(std::move(shape))) break;
+  }
+  window_.DrawingChanged();
+
+  const auto next = window_.Preferences().continuous_draw ? AskForPin(window_) : std::nullopt;
+  if (!next) return ToolStatus::kFinished;
+  choices_ = *next;
+  return ToolStatus::kRunning;
+}
+
+void PinTool::DrawFeedback(EditView& view) const {
+  if (!hot_spot_) return;
+  DrawHotSpotMark(view, *hot_spot_, DrawMode::kNormal);
+  for (const auto& shape : PinShapes(choices_.style, *hot_spot_)) {
+    shape->Draw(view, DrawMode::kNormal);
+  }
+}
+
+void AddPin(EditWindowRecord& window) {
+  if (const auto choices = AskForPin(window)) {
+    window.tools.StartDrawTool(std::make_unique<PinTool>(window, *choices), mode_name::kPin);
+  }
+}
+
+void ShowHotSpots(EditWindowRecord& window) {
+  RunHotSpotDialog(window.drawing, window.library.User(), [&](size_t index) {
+    window.ReleaseObjects();
+    auto& pins = window.drawing.template_parts->pins;
+    pins.erase(pins.begin() + index);
+    window.DrawingChanged();
+  });
+}
+
+}  // namespace objecteditor

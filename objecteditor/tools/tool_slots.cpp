@@ -1,0 +1,147 @@
+#include "objecteditor/tools/tool_slots.h"
+
+#include "objecteditor/tools/tool_table.h"
+#include "objecteditor/windows/edit_window_record.h"
+
+namespace objecteditor {
+namespace {
+
+constexpr Color kFeedbackColor = 0x0000FF;
+
+}  // namespace
+
+ToolSlots::FeedbackPause::FeedbackPause(ToolSlots& tools) : tools_(tools) {
+  if (tools_.pauses_++ == 0) tools_.XorFeedback();
+}
+
+ToolSlots::FeedbackPause::~FeedbackPause() {
+  if (--tools_.pauses_ == 0) tools_.XorFeedback();
+}
+
+void ToolSlots::XorFeedback() {
+  for (const Tool* tool : {draw_tool_.get(), edit_tool_.get(), view_tool_.get()}) {
+    if (!tool) continue;
+    window_.view.SetMix(platform::Mix::Xor);
+    window_.view.SelectPen(kFeedbackColor);
+    tool->DrawFeedback(window_.view);
+    window_.view.SetMix(platform::Mix::Copy);
+  }
+}
+
+void ToolSlots::PaintOverDrawing() {
+  if (edit_tool_) edit_tool_->EraseHeld(window_.view);
+  if (pauses_ == 0) XorFeedback();
+}
+
+ToolSlots::Slot& ToolSlots::ActiveSlot() {
+  return view_tool_ ? view_tool_ : edit_tool_ ? edit_tool_ : draw_tool_;
+}
+
+void ToolSlots::Release(Slot& slot) {
+  slot.reset();
+  // It may have gone on changing its object after a save.
+  if (&slot == &edit_tool_) window_.modified = true;
+  if (&slot != &view_tool_) {
+    window_.frame.Status().ShowPrompt("");
+    if (edit_mode_ == kNoCommand) window_.frame.Status().ShowModeName("");
+  }
+  window_.Repaint();
+}
+
+void ToolSlots::Deliver(Slot& slot, auto event) {
+  if (slot && event(*slot) == ToolStatus::kFinished) Release(slot);
+}
+
+void ToolSlots::Cancel(Slot& slot) {
+  if (!slot) return;
+  slot->Cancel();
+  Release(slot);
+}
+
+void ToolSlots::Start(Slot& slot, std::unique_ptr<Tool> tool) {
+  Cancel(slot);
+  slot = std::move(tool);
+  Deliver(slot, [](Tool& started) { return started.Begin(); });
+}
+
+void ToolSlots::StartViewTool(std::unique_ptr<Tool> tool) { Start(view_tool_, std::move(tool)); }
+
+void ToolSlots::StartEditTool(std::unique_ptr<Tool> tool) {
+  window_.modified = true;
+  Start(edit_tool_, std::move(tool));
+}
+
+void ToolSlots::StartDrawTool(std::unique_ptr<Tool> tool, std::string_view mode_name) {
+  EndEditMode();
+  Cancel(draw_tool_);
+  window_.modified = true;
+  window_.frame.Status().ShowModeName(mode_name);
+  Start(draw_tool_, std::move(tool));
+}
+
+void ToolSlots::ToggleEditMode(int mode) {
+  if (mode == edit_mode_) return EndEditMode();
+  Cancel(draw_tool_);
+  EndEditMode();
+  SetEditMode(mode);
+  window_.frame.Status().ShowModeName(EditModeName(mode));
+}
+
+void ToolSlots::SetEditMode(int mode) {
+  edit_mode_ = mode;
+  CheckEditModeItem();
+}
+
+void ToolSlots::EndEditMode() {
+  SetEditMode(kNoCommand);
+  Cancel(edit_tool_);
+  window_.frame.Status().ShowPrompt("");
+  window_.frame.Status().ShowModeName("");
+}
+
+void ToolSlots::CheckEditModeItem() const {
+  CheckEditModeItems(window_.frame.EditorMenu(), edit_mode_);
+}
+
+void ToolSlots::CancelTools() {
+  EndEditMode();
+  Cancel(draw_tool_);
+  Cancel(view_tool_);
+}
+
+void ToolSlots::PressOn(GEOMETRY& object, Point point) {
+  std::unique_ptr<Tool> tool = CreateEditTool(window_, edit_mode_, object);
+  if (!tool) return;
+  StartEditTool(std::move(tool));
+  Deliver(edit_tool_, [&](Tool& pressed) { return pressed.LeftButtonDown(point); });
+  if (edit_tool_) edit_tool_->MouseMove(point);
+}
+
+void ToolSlots::MouseMove(Point point) {
+  if (const Slot& tool = ActiveSlot()) tool->MouseMove(point);
+}
+
+void ToolSlots::LeftButtonDown(Point point) {
+  if (edit_mode_ == kNoCommand || ActiveSlot()) {
+    Deliver(ActiveSlot(), [&](Tool& tool) { return tool.LeftButtonDown(point); });
+  } else if (GEOMETRY* object = PickTemplateObject(window_.drawing, point)) {
+    PressOn(*object, point);
+  }
+}
+
+void ToolSlots::LeftButtonUp(Point point) {
+  Deliver(ActiveSlot(), [&](Tool& tool) { return tool.LeftButtonUp(point); });
+}
+
+void ToolSlots::DoubleClick(Point point) {
+  GEOMETRY* object = ActiveSlot() ? nullptr : PickTemplateObject(window_.drawing, point);
+  if (!object) return;
+  if (edit_mode_ != kObjectEditMode) ToggleEditMode(kObjectEditMode);
+  PressOn(*object, point);
+}
+
+void ToolSlots::Accept() {
+  Deliver(ActiveSlot(), [](Tool& tool) { return tool.Accept(); });
+}
+
+}  // namespace objecteditor

@@ -1,0 +1,73 @@
+// The tools of one editing window, at most one of each kind, and its edit mode. An event goes to
+// the first that is present of the view tool, the edit tool and the draw tool.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "objecteditor/resources/commands.h"
+#include "objecteditor/tools/tool.h"
+
+namespace objecteditor {
+
+class ToolSlots {
+ public:
+  // Keeps the tools' feedback off the canvas while it lives. Whatever starts, ends or works a tool
+  // runs under one.
+  class FeedbackPause {
+   public:
+    explicit FeedbackPause(ToolSlots& tools);
+    FeedbackPause(const FeedbackPause&) = delete;
+    ~FeedbackPause();
+
+   private:
+    ToolSlots& tools_;
+  };
+
+  explicit ToolSlots(EditWindowRecord& window) : window_(window) {}
+
+  // Each replaces the tool of its kind. A draw tool ends the edit mode, and it and an edit tool
+  // mark the window modified even if they then change nothing.
+  void StartViewTool(std::unique_ptr<Tool> tool);
+  void StartEditTool(std::unique_ptr<Tool> tool);
+  void StartDrawTool(std::unique_ptr<Tool> tool, std::string_view mode_name);
+  bool HasDrawTool() const { return draw_tool_ != nullptr; }
+
+  // The command of a mode, or kNoCommand. Choosing the present mode again ends it.
+  void ToggleEditMode(int mode);
+  // Leaves the edit tool to its work.
+  void SetEditMode(int mode);
+  void EndEditMode();
+  void CheckEditModeItem() const;
+
+  void MouseMove(Point point);
+  void LeftButtonDown(Point point);
+  void LeftButtonUp(Point point);
+  void DoubleClick(Point point);
+  void Accept();
+  // Also ends the edit mode.
+  void CancelTools();
+
+  // Completes a picture that has just been painted afresh.
+  void PaintOverDrawing();
+
+ private:
+  using Slot = std::unique_ptr<Tool>;
+
+  Slot& ActiveSlot();
+  void Start(Slot& slot, std::unique_ptr<Tool> tool);
+  void Deliver(Slot& slot, auto event);
+  void Cancel(Slot& slot);
+  void Release(Slot& slot);
+  void PressOn(GEOMETRY& object, Point point);
+  void XorFeedback();
+
+  EditWindowRecord& window_;
+  Slot view_tool_;
+  Slot edit_tool_;
+  Slot draw_tool_;
+  int edit_mode_ = kNoCommand;
+  int pauses_ = 0;
+};
+
+}  // namespace objecteditor

@@ -1,0 +1,136 @@
+#include "tests/system/programs.h"
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include "platform/system/files.h"
+#include "platform/system/text.h"
+
+namespace test {
+namespace {
+
+using namespace std::chrono_literals;
+
+bool Eventually(auto condition) {
+  const auto deadline = std::chrono::steady_clock::now() + 60s;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(20ms);
+  }
+  return true;
+}
+
+std::string Xdotool(std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), "xdotool");
+  Program xdotool(std::move(arguments));
+  xdotool.Wait();
+  return xdotool.Output();
+}
+
+}  // namespace
+
+Program::Program(std::vector<std::string> arguments, const std::string& input)
+    : output_(memfd_create("output", MFD_CLOEXEC)) {
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+
+  const int input_file = memfd_create("input", MFD_CLOEXEC);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, input_file, STDIN_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, output_, STDOUT_FILENO);
+  const bool started = pwrite(input_file, input.data(), input.size(), 0) == std::ssize(input) &&
+                       posix_spawnp(&id_, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+  posix_spawn_file_actions_destroy(&actions);
+  close(input_file);
+  if (!started) throw std::runtime_error(arguments[0] + " did not start");
+}
+
+Program::~Program() {
+  if (id_ != 0 && kill(id_, SIGTERM) == 0) waitpid(id_, nullptr, 0);
+  close(output_);
+}
+
+int Program::Wait() {
+  int status = 0;
+  if (!Eventually([&] { return waitpid(id_, &status, WNOHANG) != 0; })) return -1;
+  id_ = 0;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string Program::Output() const {
+  std::string text(lseek(output_, 0, SEEK_END), '\0');
+  text.resize(pread(output_, text.data(), text.size(), 0));
+  return text;
+}
+
+void WaitForFile(const std::string& path) {
+  if (!Eventually([&] { return platform::FileExists(path); })) {
+    throw std::runtime_error(path + " was not written");
+  }
+}
+
+Screen::Screen(Sandbox& sandbox)
+    : server_({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x900x24", "-noreset"}) {
+  if (!Eventually([&] { return server_.Output().ends_with('\n'); })) {
+    throw std::runtime_error("Xvfb did not come up");
+  }
+  sandbox.SetEnvironment("DISPLAY", ":" + std::string(platform::Trim(server_.Output(), "\n")));
+  sandbox.SetEnvironment("XDG_CACHE_HOME", sandbox.Path("windows/cache"));
+  sandbox.SetEnvironment("QT_SCALE_FACTOR", std::nullopt);
+  window_manager_.emplace(std::vector<std::string>{"openbox", "--startup", "echo ready"});
+  if (!Eventually([&] { return platform::Contains(window_manager_->Output(), "ready"); })) {
+    throw std::runtime_error("openbox did not come up");
+  }
+}
+
+void Screen::WaitFor(const std::string& title_start) const {
+  std::string title;
+  const auto is_active = [&] {
+    // Between two windows there is none, which xdotool would complain of.
+    Program query({"sh", "-c", "xdotool getactivewindow getwindowname 2>/dev/null"});
+    query.Wait();
+    title = query.Output();
+    return title.starts_with(title_start);
+  };
+  if (!Eventually(is_active)) {
+    throw std::runtime_error("waited for \"" + title_start + "\", but in front is: " + title);
+  }
+  // The window manager is ahead of the program, which has yet to hear that it has the focus.
+  std::this_thread::sleep_for(300ms);
+}
+
+void Screen::Press(const std::string& keys) const {
+  std::vector<std::string> arguments = {"key", "--delay", "100"};
+  for (const std::string_view key : platform::SplitWords(keys)) arguments.emplace_back(key);
+  Xdotool(arguments);
+}
+
+void Screen::Type(const std::string& text) const { Xdotool({"type", "--", text}); }
+
+void Screen::Click(platform::Point point) const {
+  Xdotool({"getactivewindow", "mousemove", "--window", "%1", std::to_string(point.x),
+           std::to_string(point.y), "sleep", "0.1"});
+  Xdotool({"click", "1"});
+}
+
+void Screen::Answer(const std::string& title_start, const std::string& keys) const {
+  WaitFor(title_start);
+  Press(keys);
+}
+
+void Screen::Enter(const std::string& title_start, const std::string& text) const {
+  Answer(title_start, "ctrl+a");
+  Type(text);
+  Press("Return");
+}
+
+}  // namespace test

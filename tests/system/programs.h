@@ -1,0 +1,56 @@
+// The built programs as real processes, and a real X screen with a window manager to work them on.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/desktop/geometry.h"
+#include "tests/support/sandbox.h"
+
+namespace test {
+
+// Its standard error is the test's. It is killed when it has not been waited for.
+class Program {
+ public:
+  explicit Program(std::vector<std::string> arguments, const std::string& input = "");
+  Program(const Program&) = delete;
+  ~Program();
+
+  // The exit status; -1 when the program was killed or does not end.
+  int Wait();
+  // What it has written to standard output so far.
+  std::string Output() const;
+
+ private:
+  int id_ = 0;
+  int output_;
+};
+
+// Every wait throws when it takes too long.
+void WaitForFile(const std::string& path);
+
+// Input goes to the active window.
+class Screen {
+ public:
+  explicit Screen(Sandbox& sandbox);
+
+  // Until the active window's title begins so.
+  void WaitFor(const std::string& title_start) const;
+  // Key names as xdotool has them, separated by blanks: "alt+c l Return".
+  void Press(const std::string& keys) const;
+  void Type(const std::string& text) const;
+  // In the client area of the active window.
+  void Click(platform::Point point) const;
+
+  // Waits for a box or a dialog and presses keys in it.
+  void Answer(const std::string& title_start, const std::string& keys) const;
+  // Waits for a dialog, and enters `text` in the field that has the focus.
+  void Enter(const std::string& title_start, const std::string& text) const;
+
+ private:
+  Program server_;
+  std::optional<Program> window_manager_;
+};
+
+}  // namespace test
