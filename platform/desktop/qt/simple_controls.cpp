@@ -197,7 +197,8 @@ class ChildAreaControl : public WidgetControl<QMdiArea> {
  public:
   using WidgetControl::WidgetControl;
 
-  // The toolkit's answer would enlarge the frame for the sake of a child.
+  // The toolkit's answers would enlarge the frame, to suit the screen or a child.
+  QSize sizeHint() const override { return {0, 0}; }
   QSize minimumSizeHint() const override { return {0, 0}; }
 };
 
