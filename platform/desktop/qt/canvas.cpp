@@ -107,10 +107,10 @@ class CanvasControl : public WidgetControl<QWidget>, public Canvas {
   }
 
   void ApplyPen() {
-    const bool wide = pen_.width > 1;
+    // Round ends are slow to draw, and can't be seen on two pixels.
     painter_.setPen(QPen(ToQt(pen_.color), std::max(pen_.width, 1), ToQt(pen_.style),
-                         wide ? Qt::RoundCap : Qt::SquareCap,
-                         wide ? Qt::RoundJoin : Qt::MiterJoin));
+                         pen_.width > 2 ? Qt::RoundCap : Qt::SquareCap,
+                         pen_.width > 1 ? Qt::RoundJoin : Qt::MiterJoin));
   }
   void UseFill(std::optional<Color> fill) {
     if (std::exchange(fill_, fill) != fill) painter_.setBrush(fill ? ToQt(*fill) : QBrush());
