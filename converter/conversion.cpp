@@ -75,10 +75,7 @@ void Conversion::Finish() {
   const std::string question =
       Format("%s Found, See File:\n%s\nDo You Wish to View the Error File?",
              has_errors ? "ERRORS" : "WARNINGS", listing.Path());
-  if (!user.Confirm({question, Icon::Information, "Error File"})) return;
-  if (const auto viewed = user.View(listing.Path()); !viewed) {
-    user.Tell({Format("WinExec failed; error code = %d", int{viewed.Error()}), Icon::Stop});
-  }
+  if (user.Confirm({question, Icon::Information, "Error File"})) ViewFile(listing.Path(), user);
 }
 
 }  // namespace converter

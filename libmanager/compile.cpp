@@ -110,10 +110,7 @@ class Compilation {
       user_.Tell(
           {Format("Warnings Given while Compiling\n%s", output_), Icon::Information, "Warnings"});
     }
-    if (const auto shown = user_.View(listing.Path()); !shown) {
-      user_.Tell(
-          {Format("WinExec Notepad failed; error code = %d", int{shown.Error()}), Icon::Stop});
-    }
+    ViewFile(listing.Path(), user_, "WinExec Notepad failed; error code = %d");
   }
 
   platform::User& user_;

@@ -44,8 +44,7 @@ platform::Result<void, Message> Rebuild(const std::string& path, const std::stri
   if (!copied) return LibraryErrorMessage(copied.Error(), path);
 
   if (const auto kept = platform::ReplaceFile(backup, former.Bytes()); !kept) {
-    if (kept.Error() == platform::FileError::Open) return NoBackupMessage(backup);
-    return FileErrorMessage(kept.Error(), backup);
+    return FileErrorMessage(kept.Error(), backup, NoBackupMessage(backup));
   }
   const auto written = platform::ReplaceFile(path, compressed.Bytes());
   if (!written) return FileErrorMessage(written.Error(), path);

@@ -47,13 +47,9 @@ libstore::LibraryResult<std::string> DirectoryText(Workspace& workspace) {
 }
 
 void OfferViewer(const Workspace& workspace, const std::string& path) {
-  if (!workspace.AskYesNo(Format("Do You Wish to View/Print the Directory File\n%s?", path),
-                          "View/Print Directory")) {
-    return;
-  }
-  if (const auto shown = workspace.user.View(path); !shown) {
-    workspace.user.Tell(
-        {Format("WinExec failed; error code = %d", int{shown.Error()}), platform::Icon::Stop});
+  if (workspace.AskYesNo(Format("Do You Wish to View/Print the Directory File\n%s?", path),
+                         "View/Print Directory")) {
+    ViewFile(path, workspace.user);
   }
 }
 
@@ -71,10 +67,7 @@ void WriteDirectoryFile(Workspace& workspace, const std::string& path) {
   if (!text) return user.Tell(workspace.a.ErrorMessage(text.Error()));
   const auto written = platform::ReplaceFile(path, *text);
   if (written) return OfferViewer(workspace, path);
-  if (written.Error() == platform::FileError::Open) {
-    return user.Tell({Format("ERROR - Opening File: %s", path)});
-  }
-  user.Tell(FileErrorMessage(written.Error(), path));
+  user.Tell(FileErrorMessage(written.Error(), path, {Format("ERROR - Opening File: %s", path)}));
 }
 
 }  // namespace libmanager

@@ -50,8 +50,9 @@ ConfiguredLibraries::Found<ParmXY> ConfiguredLibraries::FindTemplateParmXY(
   if (!*found) return std::optional<ParmXY>();
   const TemplateRecord& record = **found;
   ParmXY result{record.corner1, record.corner2, PlacementOf(record.type), PlacementOf(record.refd)};
-  for (size_t i = 0; i < result.params.size(); ++i)
+  for (size_t i = 0; i < result.params.size(); ++i) {
     result.params[i] = PlacementOf(record.params[i]);
+  }
   return std::optional(result);
 }
 

@@ -76,6 +76,8 @@ LibraryResult<Insertion> Library::AppendStored(LibraryObjectKind kind, std::stri
   if (name.size() > kMaxNameLength || !platform::Fits32(end_offset_ + bytes.size())) {
     return LibraryError::DoesNotFit;
   }
+  // A file that was only taken for a library must not grow by a record before that comes to light.
+  if (disk_ && !NameIndex(*disk_, kind).FindLibraryIndexSlot(name)) return LibraryError::Read;
   const IndexEntry entry{std::string(name), int32_t(end_offset_), int32_t(bytes.size())};
   if (!File().Write(end_offset_, bytes)) return LibraryError::Write;
   end_offset_ += bytes.size();

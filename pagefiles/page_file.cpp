@@ -172,8 +172,9 @@ ComponentInstance ReadComponent(ByteReader& in) {
   part.corner2 = ReadPoint(in);
   part.template_pin_count = in.I16();
   part.pins.resize(in.Count(kSmallestPinSize));
-  for (InstancePin& pin : part.pins)
+  for (InstancePin& pin : part.pins) {
     pin = {in.I16(), in.Char(), ReadOptional(in), ReadOptional(in)};
+  }
   return part;
 }
 

@@ -43,10 +43,4 @@ bool WriteOutput(std::string_view path, std::string_view bytes,
   return static_cast<bool>(written);
 }
 
-bool ViewFile(std::string_view path, User& user, std::string_view failure) {
-  const auto started = user.View(path);
-  if (!started) user.Tell({Format(failure, int{started.Error()}), Icon::Stop});
-  return static_cast<bool>(started);
-}
-
 }  // namespace projecttools

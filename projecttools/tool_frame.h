@@ -1,5 +1,5 @@
 // What the six project tools share: the check of the command line, the exit status, and the way
-// they read their inputs, write their outputs and show them.
+// they read their inputs and write their outputs.
 #pragma once
 
 #include <cstdint>
@@ -52,9 +52,5 @@ std::optional<std::string> ReadInput(std::string_view path, platform::User& user
 // Replaces the file whole or not at all, and never one of the run's `inputs`.
 bool WriteOutput(std::string_view path, std::string_view bytes,
                  std::initializer_list<std::string_view> inputs, platform::User& user);
-
-// `failure` takes the error code of a viewer that does not start.
-bool ViewFile(std::string_view path, platform::User& user,
-              std::string_view failure = "WinExec failed; error code = %d");
 
 }  // namespace projecttools

@@ -74,8 +74,9 @@ void MakeExample(const fs::path& sources, const fs::path& generator) {
     fs::create_directories(drive / folder);
   }
   Write(platform::SettingsPath(), platform::WithLineEnds(Read(sources / "KALVERX.INI")));
-  for (const char* name : kTextFiles)
+  for (const char* name : kTextFiles) {
     Write(drive / name, platform::WithLineEnds(Read(sources / name)));
+  }
   fs::copy(generator, drive / "pcb");
 
   WriteDesign(Read(sources / "jobs/blinker.txt"), CompileParts(user));

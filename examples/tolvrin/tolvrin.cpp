@@ -96,8 +96,9 @@ struct StrayGate {
 
 Names NetsOn(const Part& part, const Names& pins) {
   Names nets;
-  for (const std::string& pin : pins)
+  for (const std::string& pin : pins) {
     nets.push_back(part.nets.contains(pin) ? part.nets.at(pin) : "");
+  }
   return nets;
 }
 

@@ -61,6 +61,12 @@ class User {
 
 // "ERROR - Opening File:\n path", "ERROR - Reading File:..." or "ERROR - Writing File:...".
 Message FileErrorMessage(FileError error, std::string_view path);
+// For a caller that has words of its own for a file that does not open.
+Message FileErrorMessage(FileError error, std::string_view path, Message cannot_open);
+
+// Starts the viewer. False after telling `failure`, which takes the error code.
+bool ViewFile(std::string_view path, User& user,
+              std::string_view failure = "WinExec failed; error code = %d");
 
 // Runs `step`. When memory runs out in it, calls `report` instead and gives the empty value of the
 // step's result: false, none, or nothing.

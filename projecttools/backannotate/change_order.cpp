@@ -104,8 +104,9 @@ class ChangeOrderReader {
     while (!words_.AtEndOfSection()) {
       Entry entry;
       size_t count = 0;
-      while (count < section.entry_words && !words_.AtEndOfSection())
+      while (count < section.entry_words && !words_.AtEndOfSection()) {
         entry[count++] = words_.Take();
+      }
       if (count < section.entry_words || !TakeEntry(section, entry)) ReportInvalid(section, entry);
     }
   }

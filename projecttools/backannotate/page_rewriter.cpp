@@ -21,14 +21,9 @@ constexpr char kNoTemporaryCopy[] = "ERROR - Opening Temporary File:\n%s";
 constexpr char kTemporaryCopyUnreadable[] = "ERROR - Opening Temp File:\n%s";
 constexpr char kNoNewPage[] = "ERROR - Opening New Page File:\n%s";
 
-Message Failure(FileError error, std::string_view cannot_open, std::string_view path) {
-  return error == FileError::Open ? Message{Format(cannot_open, path)}
-                                  : FileErrorMessage(error, path);
-}
-
 Step Write(std::string_view path, std::string_view bytes, std::string_view cannot_open) {
   const auto written = ReplaceFile(path, bytes);
-  if (!written) return Failure(written.Error(), cannot_open, path);
+  if (!written) return FileErrorMessage(written.Error(), path, {Format(cannot_open, path)});
   return {};
 }
 
@@ -41,7 +36,7 @@ std::string BackupPath(std::string_view page) {
 
 Result<StoredPage, Message> ReadPage(std::string_view path) {
   auto bytes = ReadFile(path);
-  if (!bytes) return Failure(bytes.Error(), kNoPage, path);
+  if (!bytes) return FileErrorMessage(bytes.Error(), path, {Format(kNoPage, path)});
   auto page = StoredPage::Decode(std::move(*bytes));
   if (!page) return FileErrorMessage(FileError::Read, path);
   return std::move(*page);
@@ -49,7 +44,10 @@ Result<StoredPage, Message> ReadPage(std::string_view path) {
 
 Step ReplacePage(std::string_view path, std::string_view temporary_copy) {
   const auto bytes = ReadFile(temporary_copy);
-  if (!bytes) return Failure(bytes.Error(), kTemporaryCopyUnreadable, temporary_copy);
+  if (!bytes) {
+    return FileErrorMessage(bytes.Error(), temporary_copy,
+                            {Format(kTemporaryCopyUnreadable, temporary_copy)});
+  }
   return Write(path, *bytes, kNoNewPage);
 }
 

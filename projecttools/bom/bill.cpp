@@ -36,8 +36,9 @@ class KeyLine {
   void LayOut(const PartBlock& part, std::string_view designator) {
     std::ranges::copy(part.descriptions, descriptions_.begin());
     for (const BomField& field : format_.fields) {
-      if (field.kind == Description)
+      if (field.kind == Description) {
         SubstituteParameters(descriptions_[field.description - 1], part);
+      }
     }
     line_.clear();
     described_.clear();

@@ -61,8 +61,9 @@ std::optional<std::string> MakeBomOutput(BomForm form, std::string_view netlist_
   const std::string path = platform::WithExtension(netlist_path, kExtensions[size_t(form)]);
   const bool written = UnlessNoMemoryFor("REFD Link List", user, [&] {
     const auto bytes = WriteBill(form, *bill, settings, user);
-    if (!bytes)
+    if (!bytes) {
       user.Tell({Format("ERROR - The BOM is too Large for this Kind of File:\n %s", path)});
+    }
     return bytes && WriteOutput(path, *bytes, {netlist_path}, user);
   });
   return written ? std::optional(path) : std::nullopt;

@@ -35,8 +35,9 @@ struct RunFiles {
 };
 
 RunFiles FilesOf(std::string_view project_path, std::string package_directory) {
-  if (package_directory.empty() || !IsSeparator(package_directory.back()))
+  if (package_directory.empty() || !IsSeparator(package_directory.back())) {
     package_directory += '\\';
+  }
   const std::string stem = Format("%sfiles\\%s", package_directory, SplitPath(project_path).name);
   return {.netlist = WithExtension(project_path, kNetlistExtension),
           .generator = package_directory + "TOLVRIN.EXE",

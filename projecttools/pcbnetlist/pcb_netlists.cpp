@@ -105,7 +105,7 @@ struct Translation {
 
 bool Translate(const Translation& files, User& user, auto append_translation) {
   const auto fail = [&](FileError error, std::string_view path, const Message& cannot_open) {
-    user.Tell(error == FileError::Open ? cannot_open : FileErrorMessage(error, path));
+    user.Tell(FileErrorMessage(error, path, cannot_open));
     return false;
   };
   const auto netlist = ReadFile(files.source);

@@ -86,8 +86,7 @@ class Handover {
   }
 
   bool Fail(FileError error, std::string_view path) {
-    user_.Tell(error == FileError::Open ? Message{Format("ERROR - Opening Error File:\n%s", path)}
-                                        : FileErrorMessage(error, path));
+    user_.Tell(FileErrorMessage(error, path, {Format("ERROR - Opening Error File:\n%s", path)}));
     return false;
   }
 

@@ -118,8 +118,9 @@ std::string CheckNetRules(NetlistReader& netlist, const PageList& pages) {
     }
   }
   std::string results;
-  for (size_t i = 0; i < findings.size(); ++i)
+  for (size_t i = 0; i < findings.size(); ++i) {
     WriteResult(results, kNetRules[i].title, findings[i]);
+  }
   return results;
 }
 

@@ -98,6 +98,15 @@ TEST_F(LibraryCommands, CopyStopsAtAFullDisk) {
   EXPECT_THAT(Names("b.ldx"), ElementsAre("A", "Z"));
 }
 
+TEST_F(LibraryCommands, CopyAddsNothingToAFileThatIsNoLibrary) {
+  OpenA(Labels("A"));
+  const std::string source = Labels("TAKEN FOR A LIBRARY");
+  sandbox.Write("b.lib", source);
+  ASSERT_TRUE(workspace.b.Open(user, "b.lib"));
+  EXPECT_THAT(Copy("*", {No}), ElementsAre(ask_overwrite, "ERROR - Reading File:\n b.lib"));
+  EXPECT_EQ(sandbox.Read("b.lib"), source);
+}
+
 TEST_F(LibraryCommands, DeleteAsksAndTellsAsTheObjectStringRequires) {
   OpenA("SYMBOL AB\n0\n" + Labels("AB AB1 AB2 AB3 X Y"));
   const std::string ask = "Prompt before Deleting?";

@@ -44,8 +44,9 @@ TEST_F(Manager, CompilesDecompilesAndCompilesToTheSameLibrary) {
   desktop.WillChooseFile(std::nullopt);
   pilot.Click(kDirectory);
   Texts dialogs;
-  for (const auto& dialog : desktop.FileDialogs())
+  for (const auto& dialog : desktop.FileDialogs()) {
     dialogs.push_back(dialog.title + ":" + dialog.name);
+  }
   EXPECT_THAT(dialogs,
               ElementsAre("Select Library to Compile:", "Compile to Library File:parts.LDX",
                           "Select Source Library:", "Decompile to Library File:PARTS.LIB",

@@ -20,8 +20,9 @@ struct Libraries : testing::Test {
   static std::vector<std::string> Labels(Library& library) {
     std::vector<std::string> names;
     const auto entries = library.LiveEntries(LABEL);
-    for (const IndexEntry& entry : *entries)
+    for (const IndexEntry& entry : *entries) {
       names.push_back(library.Read<LabelRecord>(entry)->name);
+    }
     return names;
   }
   static bool AddLabel(Library& library, std::string name) {

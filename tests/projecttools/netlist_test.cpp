@@ -15,8 +15,9 @@ std::string Outline(NetlistReader reader) {
   std::string out;
   while (const PartBlock* part = reader.NextPart()) {
     AppendFormat(out, "[%s %d %s %d", part->type, part->instance, part->designator, part->page);
-    for (const PartPin& pin : part->pins)
+    for (const PartPin& pin : part->pins) {
       AppendFormat(out, " %s/%s/%s", pin.name, pin.type, pin.net);
+    }
     out += ']';
   }
   while (const NetBlock* net = reader.NextNet()) {

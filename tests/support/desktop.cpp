@@ -57,8 +57,9 @@ QWidget* FindWindow(const std::string& title_start) {
   Settle();
   for (QWidget* widget : QApplication::allWidgets()) {
     const bool is_window = widget->isWindow() || qobject_cast<QMdiSubWindow*>(widget);
-    if (is_window && widget->isVisible() && TitleOf(*widget).starts_with(title_start))
+    if (is_window && widget->isVisible() && TitleOf(*widget).starts_with(title_start)) {
       return widget;
+    }
   }
   return nullptr;
 }

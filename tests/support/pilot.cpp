@@ -20,8 +20,9 @@ using platform::qt::ToQt;
 
 template <typename T>
 T& Found(T* thing, int id) {
-  if (!thing)
+  if (!thing) {
     throw std::runtime_error("the window has no such thing with id " + std::to_string(id));
+  }
   return *thing;
 }
 
@@ -171,8 +172,9 @@ bool Pilot::IsVisible(int id) const { return widgets_->Control(id).isVisible(); 
 std::vector<std::string> Pilot::Labels() const {
   std::vector<std::string> texts;
   for (const QLabel* label : widgets_->Window().findChildren<QLabel*>()) {
-    if (label->window() == widgets_->Window().window())
+    if (label->window() == widgets_->Window().window()) {
       texts.push_back(label->text().toStdString());
+    }
   }
   return texts;
 }

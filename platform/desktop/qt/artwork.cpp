@@ -81,8 +81,9 @@ QPixmap ToPixmap(const Artwork& artwork, double scale) {
 
 QIcon ToIcon(const Artwork& artwork) {
   QIcon icon;
-  for (const double width : {16, 32, 64})
+  for (const double width : {16, 32, 64}) {
     icon.addPixmap(ToPixmap(artwork, width / artwork.size.width));
+  }
   return icon;
 }
 
