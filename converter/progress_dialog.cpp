@@ -8,6 +8,7 @@ namespace {
 using namespace platform;
 
 constexpr int kBandHeight = 50;
+constexpr Milliseconds kTimePerName{20};
 
 Size DialogSize() {
   const Rect whole = DialogUnits({0, 0, 167, 81});
@@ -42,7 +43,13 @@ void ProgressDialog::ShowPhase(std::string_view phase) {
   ProcessEvents();
 }
 
-void ProgressDialog::ShowObject(std::string_view name) { dialog_[kObject].SetText(name); }
+// Painting a name takes far longer than converting its object, and nobody could read them all.
+void ProgressDialog::ShowObject(std::string_view name) {
+  const Milliseconds now = TheClock().Ticks();
+  if (now < next_name_due_) return;
+  next_name_due_ = now + kTimePerName;
+  dialog_[kObject].SetText(name);
+}
 
 bool ProgressDialog::IsCancelled() {
   ProcessEvents();

@@ -3,6 +3,7 @@
 
 #include "converter/progress.h"
 #include "platform/desktop/window.h"
+#include "platform/system/clock.h"
 
 namespace converter {
 
@@ -21,6 +22,7 @@ class ProgressDialog : public Progress {
   void CONVERTDLG(const platform::Event& event);
 
   bool cancelled_ = false;
+  platform::Milliseconds next_name_due_{};
   platform::Dialog dialog_;
 };
 

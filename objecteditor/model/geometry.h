@@ -47,9 +47,6 @@ constexpr int RoundToMultiple(int value, int step) {
 constexpr int16_t ScaleValue(int value, int scale) {
   return Narrow(int64_t{value} * scale / libstore::kUnitScale);
 }
-constexpr Point ScalePoint(Point point, int scale) {
-  return {ScaleValue(point.x, scale), ScaleValue(point.y, scale)};
-}
 
 constexpr bool PointInRect(const PageRect& rect, Point point) {
   return rect.left <= point.x && point.x <= rect.right && rect.bottom <= point.y &&

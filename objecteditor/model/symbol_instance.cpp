@@ -30,6 +30,11 @@ void SYMBOL_INSTANCE::RotateAbout(Point pivot, int angle, int snap_step) {
   angle_ = Narrow(NormalizeAngle(angle_ + angle));
 }
 
+void SYMBOL_INSTANCE::Exchange(GEOMETRY& snapshot) {
+  ObjectClass::Exchange(snapshot);
+  std::swap(symbol_, static_cast<SYMBOL_INSTANCE&>(snapshot).symbol_);
+}
+
 std::optional<libstore::GraphicItem> SYMBOL_INSTANCE::WriteGraphicItem() const {
   return {{ItemHead(), libstore::SymbolTail{symbol_->name, angle_, scale_}}};
 }

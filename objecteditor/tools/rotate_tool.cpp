@@ -7,7 +7,7 @@
 namespace objecteditor {
 
 ToolStatus RotateTool::Begin() {
-  Remember<ObjectUndoRecord>();
+  Remember<RotateUndoRecord>();
   return EditTool::Begin();
 }
 

@@ -65,4 +65,6 @@ class ObjectUndoRecord : public UndoRecord {
   std::unique_ptr<GEOMETRY> other_;
 };
 
+using RotateUndoRecord = ObjectUndoRecord;
+
 }  // namespace objecteditor

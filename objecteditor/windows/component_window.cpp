@@ -223,10 +223,10 @@ void EditComponent(Frame& frame) {
   const bool is_new = choice.name.empty();
   auto data = is_new ? ComponentData() : ReadComponent(*state.library, choice.name);
   if (!data) return;
-  ChildWindow& window =
-      frame.Open<ComponentWindow>(is_new ? untitled : choice.name, std::move(*data)).Window();
-  window.Show();
-  window[kTemplateName].Focus();
+  auto* child = frame.Open<ComponentWindow>(is_new ? untitled : choice.name, std::move(*data));
+  if (!child) return;
+  child->Window().Show();
+  child->Window()[kTemplateName].Focus();
 }
 
 }  // namespace objecteditor

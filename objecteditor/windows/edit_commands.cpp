@@ -77,13 +77,17 @@ void MoveInsertionPoint(EditWindowRecord& window) {
   window.tools.StartEditTool(std::make_unique<MoveInsertionPointTool>(window));
 }
 
+// Leaving help mode spares a draw tool.
+void Escape(EditWindowRecord& window) {
+  if (!window.frame.IsInHelpMode()) return window.tools.CancelTools();
+  window.tools.EndEditMode();
+  window.frame.SetHelpMode(false);
+}
+
 bool EditCommand(EditWindowRecord& window, int id) {
   switch (id) {
     case kEnter: window.tools.Accept(); break;
-    case kEscape:
-      window.tools.CancelTools();
-      window.frame.SetHelpMode(false);
-      break;
+    case kEscape: Escape(window); break;
     case kUndo: Undo(window); break;
     case kClearAll: Clear(window, "CLEAR ALL cannot be UNDONE. Continue?", true); break;
     case kClearGraphics: Clear(window, "CLEAR GRAPHICS cannot be UNDONE. Continue?", false); break;

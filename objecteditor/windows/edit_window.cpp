@@ -2,6 +2,7 @@
 
 #include "objecteditor/dialogs/name_list.h"
 #include "objecteditor/library/stored_drawing.h"
+#include "objecteditor/library/stored_items.h"
 #include "objecteditor/resources/artwork.h"
 #include "objecteditor/windows/attribute_commands.h"
 #include "objecteditor/windows/edit_commands.h"
@@ -13,6 +14,13 @@ namespace {
 
 using platform::PointerEvent;
 
+// For when the window is not maximised: each a step below the one before.
+platform::WindowStyle StyleOf(std::string title, const EditorState& state) {
+  const int offset =
+      26 * (1 + (state.symbol_windows_opened + state.template_windows_opened - 1) % 6);
+  return {.title = std::move(title), .size = {640, 440}, .position = {{offset, offset}}};
+}
+
 platform::Window& WithCanvas(platform::Window& window) {
   window.SetContent(Scrolling(platform::DrawingArea(kCanvas), kHorizontalBar, kVerticalBar));
   window[kCanvas].SetCursor(RETICLE, kReticleHotSpot);
@@ -23,7 +31,7 @@ platform::Window& WithCanvas(platform::Window& window) {
 class EditWindow : public MdiChild {
  public:
   EditWindow(Frame& frame, std::string title, Drawing drawing)
-      : MdiChild(frame.Window(), {.title = std::move(title), .size = {640, 440}},
+      : MdiChild(frame.Window(), StyleOf(std::move(title), frame.State()),
                  [this](const platform::Event& event) { EditWindowHandleMessage(event); }),
         record_(frame, *frame.State().library, WithCanvas(Window())) {
     record_.drawing = std::move(drawing);
@@ -55,6 +63,7 @@ class EditWindow : public MdiChild {
   }
 
  private:
+  // SYMBOLPROC and TEMPLATEPROC in one.
   void EditWindowHandleMessage(const platform::Event& event) {
     std::visit([this](const auto& message) { On(message); }, event);
   }
@@ -117,7 +126,9 @@ void FillWindow(Frame& frame, EditWindow& window, const NameListDialog& list, si
   const NameChoice choice = RunNameList(list, library, row);
   if (choice.kind == NameChoice::kNone) return frame.Destroy(window);
   if (choice.name.empty()) return;
-  std::optional<Drawing> drawing = load(library, choice.name);
+  std::optional<Drawing> drawing =
+      platform::UnlessOutOfMemory([&] { return load(library, choice.name); },
+                                  [&] { library.User().Tell(DrawingFullMessage()); });
   if (!drawing) return frame.Destroy(window);
   window.ShowObject(choice.name, std::move(*drawing));
 }
@@ -127,17 +138,17 @@ void FillWindow(Frame& frame, EditWindow& window, const NameListDialog& list, si
 void EditSymbol(Frame& frame) {
   EditorState& state = frame.State();
   if (!state.library) return;
-  auto& window = frame.Open<EditWindow>(
+  auto* window = frame.Open<EditWindow>(
       platform::Format("Untitled Symbol %d", ++state.symbol_windows_opened), Drawing());
-  FillWindow(frame, window, SYMBOL_LIST, state.symbol_row, LoadSymbolDrawing);
+  if (window) FillWindow(frame, *window, SYMBOL_LIST, state.symbol_row, LoadSymbolDrawing);
 }
 
 void EditTemplate(Frame& frame) {
   EditorState& state = frame.State();
   if (!state.library) return;
-  auto& window = frame.Open<EditWindow>(
+  auto* window = frame.Open<EditWindow>(
       platform::Format("Untitled Template %d", ++state.template_windows_opened), NewTemplate());
-  FillWindow(frame, window, TEMPLATE_LIST, state.template_row, LoadTemplateDrawing);
+  if (window) FillWindow(frame, *window, TEMPLATE_LIST, state.template_row, LoadTemplateDrawing);
 }
 
 }  // namespace objecteditor

@@ -55,6 +55,10 @@ Frame::Frame()
   CreateLibraryWindow(*this);
 }
 
+void Frame::TellOfNoMemory() {
+  DesktopUser().Tell({"Not Enough Memory to Support Window", Icon::Information, "WARNING"});
+}
+
 void Frame::MAINWNDPROC(const Event& event) {
   std::visit(Overloaded{[this](Command command) { OnCommand(command.id); },
                         [this](MenuHelp help) {

@@ -26,11 +26,15 @@ class Frame {
   StatusBar& Status() { return status_bar_; }
   platform::Menu& EditorMenu() { return editor_menu_; }
 
-  // Makes a child, hidden, from this frame and the arguments.
+  // Makes a child, hidden, from this frame and the arguments. Null, after a message, when memory
+  // runs out.
   template <typename Child, typename... Arguments>
-  Child& Open(Arguments&&... arguments) {
-    auto child = std::make_unique<Child>(*this, std::forward<Arguments>(arguments)...);
-    return static_cast<Child&>(*children_.emplace_back(std::move(child)));
+  Child* Open(Arguments&&... arguments) {
+    const auto open = [&] {
+      children_.push_back(std::make_unique<Child>(*this, std::forward<Arguments>(arguments)...));
+      return static_cast<Child*>(children_.back().get());
+    };
+    return platform::UnlessOutOfMemory(open, TellOfNoMemory);
   }
   // At once and without a question. A child that calls this must not touch itself afterwards.
   void Destroy(MdiChild& child);
@@ -51,6 +55,7 @@ class Frame {
   bool IsInHelpMode() const { return help_mode_; }
 
  private:
+  static void TellOfNoMemory();
   void MAINWNDPROC(const platform::Event& event);
   void OnCommand(int id);
   void Arrange(platform::Size client);

@@ -121,6 +121,8 @@ class LibraryWindow : public MdiChild {
 
 }  // namespace
 
-void CreateLibraryWindow(Frame& frame) { frame.Open<LibraryWindow>().Window().Show(); }
+void CreateLibraryWindow(Frame& frame) {
+  if (auto* child = frame.Open<LibraryWindow>()) child->Window().Show();
+}
 
 }  // namespace objecteditor

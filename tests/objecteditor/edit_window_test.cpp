@@ -160,6 +160,19 @@ TEST_F(EditingWindow, SavingASymbolRedrawsItsInstancesElsewhere) {
   EXPECT_NE(top.Pixels(kCanvas), before);
 }
 
+TEST_F(EditingWindow, UndoDoesNotBringBackTheOldDrawingOfASymbol) {
+  PutSymbol(library, "PART", {Line({}, {500, 0})});
+  OpenSymbol("TOP", {Instance({}, "PART")});
+  pilot.ChooseMenu(kSnapObjectMode);
+  Click({{200, 0}});
+  PutSymbol(library, "PART", {Line({}, {500, -500})});
+  frame.State().library->Symbols().Clear();
+  frame.TellOfSavedSymbol("PART");
+  const auto refreshed = Picture();
+  pilot.ChooseMenu(kUndo);
+  EXPECT_TRUE(Picture() == refreshed);
+}
+
 TEST_F(EditingWindow, KeysAndDragsMoveTheView) {
   NewSymbol();
   for (const char* key : {"PgDown", "PgDown", "Up", "Alt+PgUp", "Right"}) pilot.Press(key);

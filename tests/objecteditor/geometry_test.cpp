@@ -25,7 +25,8 @@ TEST(Geometry, TurnsByWholeDegrees) {
 }
 
 TEST(Geometry, ScalesTowardZeroAndRoundsAwayFromIt) {
-  EXPECT_EQ(ScalePoint({101, -101}, 512), (Point{50, -50}));
+  EXPECT_EQ(ScaleValue(101, 512), 50);
+  EXPECT_EQ(ScaleValue(-101, 512), -50);
   EXPECT_EQ(ScaleValue(30000, 102400), 32767);
   EXPECT_EQ(RoundToMultiple(149, 100), 100);
   EXPECT_EQ(RoundToMultiple(150, 100), 200);

@@ -170,10 +170,9 @@ TEST_F(Windows, TilesShareTheFrameAndACascadeLeavesRoomToWork) {
   fixed.Show();
   left.Show();
   right.ShowMaximized();
-  const Size before = frame.ClientSize();
   frame.Tile();
   test::Settle();
-  EXPECT_EQ(frame.ClientSize(), before);
+  EXPECT_EQ(frame.ClientSize(), (Size{600, 400}));
   EXPECT_EQ(left.ClientSize(), right.ClientSize());
   EXPECT_EQ(std::abs(left.ToScreen({}).x - right.ToScreen({}).x), 300);
   frame.Cascade();

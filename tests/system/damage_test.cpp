@@ -9,6 +9,8 @@
 #include "libmanager/compile.h"
 #include "libmanager/compress.h"
 #include "libmanager/decompile.h"
+#include "objecteditor/library/component_data.h"
+#include "objecteditor/library/stored_drawing.h"
 #include "platform/system/paths.h"
 #include "projecttools/backannotate/back_annotation.h"
 #include "projecttools/bom/outputs.h"
@@ -43,6 +45,29 @@ void ManageLibrary(User& user) {
   if (!workspace.a.Open(user, "C:/libs/parts.ldx")) return;
   libmanager::DecompileLibrary(workspace, "out.lib");
   libmanager::CompressLibrary(workspace);
+}
+
+// Opens everything in the library, and saves the drawings again.
+void EditLibrary(User& user) {
+  using namespace objecteditor;
+  auto file = libstore::Library::Open("C:/libs/parts.ldx", platform::Access::ReadWrite);
+  if (!file) return;
+  LibraryAccess library(std::move(*file), user);
+  const auto names_of = [&](LibraryObjectKind kind) {
+    auto names = library.CollectIndexNames(kind);
+    return names ? std::move(*names) : std::vector<std::string>();
+  };
+  for (const std::string& name : names_of(LibraryObjectKind::SYMBOL)) {
+    if (const auto drawing = LoadSymbolDrawing(library, name)) SaveSymbol(library, *drawing, name);
+  }
+  for (const std::string& name : names_of(LibraryObjectKind::TEMPLATE)) {
+    if (const auto drawing = LoadTemplateDrawing(library, name)) {
+      SaveTemplate(library, *drawing, name);
+    }
+  }
+  for (const auto kind : {LibraryObjectKind::COMPONENT, LibraryObjectKind::MULTIPLE}) {
+    for (const std::string& name : names_of(kind)) ReadComponent(library, name);
+  }
 }
 
 void ConvertLibrary(User& user) {
@@ -87,7 +112,7 @@ struct Target {
 };
 
 const Target kTargets[] = {
-    {"PartLibrary", "jobs", "../libs/parts.ldx", {BackAnnotate, ManageLibrary}},
+    {"PartLibrary", "jobs", "../libs/parts.ldx", {BackAnnotate, EditLibrary, ManageLibrary}},
     {"LibrarySource", "libs", "parts.lib", {Compile}},
     {"Page", "jobs", "blinker.w02", {BackAnnotate}},
     {"Project", "jobs", "blinker.spj", {Report, BackAnnotate}},

@@ -34,6 +34,11 @@ std::string Xdotool(std::vector<std::string> arguments) {
   return xdotool.Output();
 }
 
+void MovePointer(platform::Point point) {
+  Xdotool({"getactivewindow", "mousemove", "--window", "%1", std::to_string(point.x),
+           std::to_string(point.y), "sleep", "0.1"});
+}
+
 }  // namespace
 
 Program::Program(std::vector<std::string> arguments, const std::string& input)
@@ -117,9 +122,15 @@ void Screen::Press(const std::string& keys) const {
 void Screen::Type(const std::string& text) const { Xdotool({"type", "--", text}); }
 
 void Screen::Click(platform::Point point) const {
-  Xdotool({"getactivewindow", "mousemove", "--window", "%1", std::to_string(point.x),
-           std::to_string(point.y), "sleep", "0.1"});
+  MovePointer(point);
   Xdotool({"click", "1"});
+}
+
+void Screen::Drag(platform::Point from, platform::Point to) const {
+  MovePointer(from);
+  Xdotool({"mousedown", "1"});
+  MovePointer(to);
+  Xdotool({"mouseup", "1"});
 }
 
 void Screen::Answer(const std::string& title_start, const std::string& keys) const {

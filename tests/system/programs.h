@@ -42,6 +42,7 @@ class Screen {
   void Type(const std::string& text) const;
   // In the client area of the active window.
   void Click(platform::Point point) const;
+  void Drag(platform::Point from, platform::Point to) const;
 
   // Waits for a box or a dialog and presses keys in it.
   void Answer(const std::string& title_start, const std::string& keys) const;

@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <regex>
+
 #include "pagefiles/page_file.h"
+#include "tests/system/editor_user.h"
 #include "tests/system/example.h"
 #include "tests/system/programs.h"
 
@@ -14,6 +17,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 constexpr char kConverter[] = "Conversion to KALVERx";
+constexpr char kManager[] = "KALVERx Library Manager";
 
 struct Roads : test::ExampleTest {
   // Each as "designator section template", and its pins' numbers when it has its own.
@@ -43,7 +47,47 @@ struct Roads : test::ExampleTest {
     screen.Answer(kConverter, "alt+c x");
     EXPECT_EQ(pelidor.Wait(), 0);
   }
+
+  // Decompiles NAME.ldx to NAME.lib, and compiles that to another library.
+  static void Recompile(const Screen& screen, const std::string& name, const std::string& other) {
+    Program ulmanto({"ulmanto"});
+    screen.Enter(kManager, name + ".ldx");
+    screen.Click({570, 224});  // Decompile A
+    screen.Enter("Decompile to Library File", name + ".lib");
+    screen.WaitFor(kManager);
+    screen.Click({570, 274});  // Compile
+    screen.Enter("Select Library to Compile", name + ".lib");
+    screen.Enter("Compile to Library File", other + ".ldx");
+    screen.Answer(kManager, "Escape");
+    screen.Answer("Exit", "alt+y");
+    EXPECT_EQ(ulmanto.Wait(), 0);
+  }
 };
+
+TEST_F(Roads, OlderLibraryIsConvertedExtendedAndRecompiled) {
+  GoTo("older");
+  const Screen screen(sandbox);
+  Convert(screen, "l", "latch.lbr", "latch.ldx");
+
+  test::EditorUser editor(screen);
+  editor.AddAndSelectLibrary("latch.ldx");
+  editor.DrawBoxSymbol("BODY");
+  editor.DrawTemplateWithOnePin("GATE", "BODY");
+  editor.DefineMultiple("QUAD", "GATE", {"11", "12", "13", "14"});
+  EXPECT_EQ(editor.Exit(), 0);
+
+  Recompile(screen, "C:/older/latch", "C:/older/again");
+  const std::string source = std::regex_replace(Read("latch.lib"), std::regex("\\s+"), " ");
+  for (const char* expected :
+       {"MULTIPLE 74LS00 ", "TEMPLATE 7400D ", "COMPONENT RES ",
+        "SYMBOL BODY 1 RECTANGLE 0 0 1000 -500 ", " 1 V 0 0 I ? ", " 1 SYMBOL BODY 500 0 0 1024 ",
+        "MULTIPLE QUAD QUAD DIP14 U ",
+        " 4 1000 GATE a 1 11 ? ? GATE b 1 12 ? ? GATE c 1 13 ? ? GATE d 1 14 ? ? "}) {
+    EXPECT_THAT(source, HasSubstr(expected));
+  }
+  Recompile(screen, "C:/older/again", "C:/older/third");
+  EXPECT_EQ(Read("again.lib"), Read("latch.lib"));
+}
 
 TEST_F(Roads, OlderDesignIsConvertedAndBackAnnotated) {
   GoTo("older");
@@ -112,7 +156,7 @@ TEST_F(Roads, AChangeOrderGoesToTheBoardAndBackIntoThePages) {
 }
 
 TEST_F(Roads, AProgramThatCannotStartFails) {
-  for (const char* windowed : {"ulmanto", "pelidor", "tarrik"}) {
+  for (const char* windowed : {"ulmanto", "orvelta", "pelidor", "tarrik"}) {
     EXPECT_EQ(Run({windowed, "C:/jobs/blinker.npl"}), 1) << windowed;
   }
   for (const char* tool : {"voskaren", "dravento", "quillor", "holvenk", "briskel"}) {

@@ -193,6 +193,15 @@ class TextPageControl : public WidgetControl<QPlainTextEdit> {
   }
 };
 
+class ChildAreaControl : public WidgetControl<QMdiArea> {
+ public:
+  using WidgetControl::WidgetControl;
+
+  // The toolkit's answers would enlarge the frame, to suit the screen or a child.
+  QSize sizeHint() const override { return {0, 0}; }
+  QSize minimumSizeHint() const override { return {0, 0}; }
+};
+
 }  // namespace
 
 QWidget* MakeSimpleControl(const Item& item, const SharedState& window) {
@@ -209,7 +218,7 @@ QWidget* MakeSimpleControl(const Item& item, const SharedState& window) {
     case HorizontalScrollBar:
     case VerticalScrollBar: return new ScrollBarControl(item, window);
     case TextPage: return new TextPageControl(item, window);
-    case ChildArea: return window->child_area = new WidgetControl<QMdiArea>(item, window);
+    case ChildArea: return window->child_area = new ChildAreaControl(item, window);
     default: return new QWidget;
   }
 }

@@ -173,7 +173,10 @@ SharedState TakeOffScreen(WindowState& state) {
   if (std::exchange(state.closed, true) || !state.top) return nullptr;
   const SharedState frame = state.frame.lock();
   if (!frame || !frame->child_area) {
+    QWidget* owner = state.top->isVisible() ? state.top->parentWidget() : nullptr;
     state.top->hide();
+    // The window manager may leave the focus on a dialog that goes right after a box of its own.
+    if (owner) owner->activateWindow();
     return nullptr;
   }
   const QSignalBlocker quiet(frame->child_area);
