@@ -39,15 +39,19 @@ Artwork PELIDOR() {
            {"M 3 15 Q 3 27 11 27 L 11 31 17 24.5 11 18 11 22 Q 7 22 7 15 Z", Rgb(30, 140, 80)}}};
 }
 
+Item AboutDlg() {
+  return Column({
+      Row({Stretch(), Picture(PELIDOR()).AtLeast({48, 48}), Stretch()}),
+      Label("Pelidor Version 1.0", kNoId, kCentred),
+      Label("Conversion from KALVER to KALVERx for Windows", kNoId, kCentred),
+      Row({Stretch(), Button(kOk, "OK", kDefault | kOnEscape), Stretch()}),
+  });
+}
+
 void ABOUT() {
   const Rect whole = DialogUnits({0, 0, 185, 92});
   ShowNotice({.title = "About Pelidor", .size = {whole.width, whole.height}, .resizable = false},
-             Column({
-                 Row({Stretch(), Picture(PELIDOR()).AtLeast({48, 48}), Stretch()}),
-                 Label("Pelidor Version 1.0", kNoId, kCentred),
-                 Label("Conversion from KALVER to KALVERx for Windows", kNoId, kCentred),
-                 Row({Stretch(), Button(kOk, "OK", kDefault | kOnEscape), Stretch()}),
-             }));
+             AboutDlg());
 }
 
 }  // namespace

@@ -15,7 +15,13 @@ constexpr size_t kSmallestPinSize = 7;
 constexpr Color kRed = 0x0000FF;
 constexpr Color kGreen = 0x00FF00;
 
-enum RecordCode : int16_t { kLineCode = 1, kArcCode = 2, kCircleCode = 3, kSymbolCode = 7 };
+enum RecordCode : int16_t {
+  kAbsentCode = 0,
+  kLineCode = 1,
+  kArcCode = 2,
+  kCircleCode = 3,
+  kSymbolCode = 7
+};
 enum Section { kComponents, kWires, kGraphics, kDots };
 
 struct SectionEntry {
@@ -40,16 +46,13 @@ std::optional<std::string> WithTable(ByteWriter& out, const PageSectionTable& ta
 }
 
 void WritePageHeader(ByteWriter& out, const PageSettings& settings) {
-  const auto words = [&](std::initializer_list<int> values) {
-    for (const int value : values) out.I16(value);
-  };
   out.Text(kTitle, kTitleSize);
   for (const SectionEntry& entry : PageSectionTable()) out.I32(entry.offset).I16(entry.count);
   // The numbers are the schematic editor's defaults, and mean nothing to us.
   out.I32(0).I32(0).I16(100).I32(1024);
-  words({4000, 20000, 5, 1, 100, 4, 1, 200, 1, settings.sheet_size, 1, 1, 0, 0, 0});
+  out.I16s({4000, 20000, 5, 1, 100, 4, 1, 200, 1, settings.sheet_size, 1, 1, 0, 0, 0});
   out.I32(settings.scale);
-  words({0, 0, 0, 0, 0, 0, 5, 0, 200, 0, 1, 0, 1, 0, 1});
+  out.I16s({0, 0, 0, 0, 0, 0, 5, 0, 200, 0, 1, 0, 1, 0, 1});
   out.U32(kGreen).I16(0).I16(1).U32(kRed).I32(0).I16(0);
 }
 
@@ -87,13 +90,14 @@ void Write(ByteWriter& out, const TextRecord& text) {
 }
 
 void WriteOptional(ByteWriter& out, const OptionalText& text) {
-  text ? Write(out, *text) : void(out.I16(0));
+  if (text) return Write(out, *text);
+  out.I16(kAbsentCode);
 }
 
 OptionalText ReadOptional(ByteReader& in) {
   TextRecord text;
   text.code = in.I16();
-  if ((text.code & 0xFF) == 0) return std::nullopt;
+  if ((text.code & 0xFF) == kAbsentCode) return std::nullopt;
   text.line_style = in.I16();
   text.weight = in.I16();
   text.color = in.U32();

@@ -22,13 +22,10 @@ std::string_view ReadProjectString(ByteReader& in) { return in.Bytes(in.Count(1)
 
 // But for the two flags these are the schematic editor's defaults, and mean nothing to us.
 void WriteProjectSettings(ByteWriter& out, const Project& project) {
-  const auto words = [&](std::initializer_list<int> values) {
-    for (const int value : values) out.I16(value);
-  };
-  words({5, project.cgrid, 100, 4, 1, project.vgrid, 200, 0, 0});
-  words({1, 1, 1, 1, 1, 1, 0, 0, 0, 1, 0, 1, 0});
+  out.I16s({5, project.cgrid, 100, 4, 1, project.vgrid, 200, 0, 0});
+  out.I16s({1, 1, 1, 1, 1, 1, 0, 0, 0, 1, 0, 1, 0});
   for (const int color : {0x000000, 0xFFFFFF, 0x1F1F1F, 0x00FF00, 0x0000FF}) out.U32(color);
-  words({25, 0, 0, 1, 0, 0});
+  out.I16s({25, 0, 0, 1, 0, 0});
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ int16_t LegacyArc::EndAngle() const { return Counterclockwise(first_angle); }
 unsigned QuadrantMask(uint16_t start, uint16_t end) {
   if (end <= start) end = uint16_t(end + 360);
   unsigned mask = 0;
-  for (int quadrant = start / 90; quadrant * 90 < end; ++quadrant) mask |= 1u << quadrant % 4;
+  for (int quadrant = start / 90; quadrant * 90 < end; ++quadrant) mask |= 1u << (quadrant % 4);
   return mask;
 }
 

@@ -30,9 +30,9 @@ uint8_t LegacyNameHash(std::string_view name) {
   unsigned hash = 0;
   for (const uint8_t character : name) {
     for (int bit = 0; bit < 7; ++bit) {
-      if ((character >> bit ^ shift_register) & 1) shift_register ^= 0x68;
+      if (((character >> bit) ^ shift_register) & 1) shift_register ^= 0x68;
       shift_register >>= 1;
-      hash = hash >> 1 | (shift_register & 1 ? 0 : 0x80);
+      hash = (hash >> 1) | ((shift_register & 1) ? 0 : 0x80);
     }
   }
   return uint8_t(hash);
@@ -92,7 +92,9 @@ platform::Result<Entries, LegacyDamage> LegacyLibrary::ReadEntries(int start, in
   ByteReader in(*bytes);
   Entries entries(bytes->size() / kEntrySize);
   for (LegacyDirectoryEntry& entry : entries) {
-    entry = {std::string(in.Text(kNameWidth)), in.U16(), in.U16()};
+    entry.name = in.Text(kNameWidth);
+    entry.size = in.U16();
+    entry.offset = in.U16();
     entry.offset |= in.U8() << 16;
   }
   return entries;

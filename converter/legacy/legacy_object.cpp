@@ -128,9 +128,9 @@ class EntryReader {
   PinEntry Pin(Tag tag) {
     using enum PinSide;
     const LegacyPoint offset{int8_t(in_.U8()), int8_t(in_.U8())};
-    const PinSide side =
-        tag == kPin ? (offset.x >= 0 ? Left : Right) : (offset.y >= 0 ? Top : Bottom);
-    return {Position() + offset, side, RestAsText()};
+    const PinSide across = offset.x >= 0 ? Left : Right;
+    const PinSide down = offset.y >= 0 ? Top : Bottom;
+    return {Position() + offset, tag == kPin ? across : down, RestAsText()};
   }
 
   std::string_view fields_;

@@ -19,6 +19,30 @@ LegacyTextNode::Kind KindOf(const TextEntry& entry) {
   return entry.vertical_step ? LegacyTextNode::kVertical : LegacyTextNode::kHorizontal;
 }
 
+void ScanTexts(const std::vector<LegacyObjectEntry>& entries, ObjectScan& scan) {
+  for (const LegacyObjectEntry& entry : entries | std::views::reverse) {
+    const auto* text = std::get_if<TextEntry>(&entry);
+    if (!text) continue;
+    scan.texts.push_back({.position = text->position,
+                          .text = text->text,
+                          .kind = KindOf(*text),
+                          .step = text->vertical_step.value_or(0)});
+    const char code = CharAt(text->text, 0);
+    if (AttributePlaces::IsPlaceCode(code)) scan.places[code] = text->position;
+  }
+}
+
+void ScanPins(const std::vector<LegacyObjectEntry>& entries, ObjectScan& scan) {
+  for (const LegacyObjectEntry& entry : entries | std::views::reverse) {
+    const auto* pin = std::get_if<PinEntry>(&entry);
+    if (!pin) continue;
+    const char attribute = CharAt(pin->text, 0);
+    const bool is_power = attribute == kPowerAttribute;
+    scan.pins.push_back({pin->text, pin->point, pin->side, attribute, is_power});
+    if (is_power) ++scan.power_pin_count;
+  }
+}
+
 }  // namespace
 
 bool ObjectScan::PreparePins() {
@@ -60,22 +84,12 @@ const std::vector<LegacyObjectEntry>& WalkEntries(const LegacyObject& object,
 }
 
 ObjectScan ScanLegacyObject(const LegacyObject& object, Conversion& conversion) {
+  const std::vector<LegacyObjectEntry>& entries = WalkEntries(object, conversion);
   ObjectScan scan{object.header};
-  for (const LegacyObjectEntry& entry : WalkEntries(object, conversion) | std::views::reverse) {
-    if (const auto* text = std::get_if<TextEntry>(&entry)) {
-      scan.texts.push_back({.position = text->position,
-                            .text = text->text,
-                            .kind = KindOf(*text),
-                            .step = text->vertical_step.value_or(0)});
-      const char code = CharAt(text->text, 0);
-      if (AttributePlaces::IsPlaceCode(code)) scan.places[code] = text->position;
-    } else if (const auto* pin = std::get_if<PinEntry>(&entry)) {
-      const char attribute = CharAt(pin->text, 0);
-      const bool is_power = attribute == kPowerAttribute;
-      scan.pins.push_back({pin->text, pin->point, pin->side, attribute, is_power});
-      scan.power_pin_count += is_power;
-    }
-  }
+  conversion.WithMemory({"Not Enough Memory for Text Link List"},
+                        [&] { ScanTexts(entries, scan); });
+  conversion.WithMemory({"Not Enough Memory for Pin Definition Link List"},
+                        [&] { ScanPins(entries, scan); });
   return scan;
 }
 

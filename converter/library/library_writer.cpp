@@ -32,6 +32,14 @@ libstore::PartTexts PartTextsOf(const LegacyObject& part, std::string prefix) {
   return texts;
 }
 
+std::vector<HorizontalString> RegroupVerticalTexts(const ObjectScan& scan, Conversion& conversion) {
+  std::vector<VerticalChar> characters =
+      conversion.WithMemory({"Not Enough Memory for Vertical Text Char Link List"},
+                            [&] { return ExplodeVerticalTexts(scan.texts); });
+  return conversion.WithMemory({"Not Enough Memory for Horz String Link List"},
+                               [&] { return BuildHorizontalStrings(std::move(characters)); });
+}
+
 void PlaceAttributes(TemplateRecord& record, const ObjectScan& scan, const TemplateGroup& group,
                      Narrowing& narrow) {
   const auto shown_at = [&](WidePoint position) {
@@ -78,7 +86,7 @@ void LibraryWriter::WriteSymbolRecord(const LegacyObject& object, const ObjectSc
   Drawing drawing(narrow);
   drawing.WriteGraphicItems(WalkEntries(object, conversion_), Drawing::kSymbol, symbols_);
   drawing.WriteTexts(scan.texts);
-  drawing.WriteTexts(BuildHorizontalStrings(ExplodeVerticalTexts(scan.texts)));
+  drawing.WriteTexts(RegroupVerticalTexts(scan, conversion_));
   Append(libstore::SymbolRecord{object.name, drawing.TakeItems()}, narrow);
 }
 
@@ -97,7 +105,7 @@ void LibraryWriter::WriteTemplateRecord(std::string name, BodyKind kind, const L
   } else {
     // Texts outside the pin area are taken to be pin numbers, which the pins then show themselves.
     style.shows_names = MarkOutsideTexts(scan.texts, PinArea(scan.pins));
-    auto strings = BuildHorizontalStrings(ExplodeVerticalTexts(scan.texts));
+    std::vector<HorizontalString> strings = RegroupVerticalTexts(scan, conversion_);
     AssignPinLabels(scan, strings);
     drawing.WriteTexts(scan.texts);
     drawing.WriteTexts(strings);

@@ -11,6 +11,8 @@ namespace {
 constexpr int kColumns = 100;
 constexpr int kRows = 70;
 
+// A move either takes the pen some way, or draws a run: its other seven bits are then the pixels to
+// the right of the pen, which goes on to the next row.
 enum MoveBits : uint8_t { kRun = 0x80, kVertical = 0x40, kBackward = 0x20, kDistance = 0x1F };
 constexpr int kRunLength = 7;
 
@@ -18,15 +20,17 @@ std::vector<LegacyPoint> DrawnPixels(std::string_view pen_moves) {
   std::vector<LegacyPoint> pixels;
   LegacyPoint pen;
   for (const uint8_t move : pen_moves) {
-    if (!(move & kRun)) {
-      const int distance = move & kDistance;
-      (move & kVertical ? pen.y : pen.x) += move & kBackward ? -distance : distance;
-      continue;
+    const int distance = (move & kBackward) ? -(move & kDistance) : move & kDistance;
+    if (move & kRun) {
+      for (int step = 1; step <= kRunLength; ++step) {
+        if (move & (kRun >> step)) pixels.push_back({pen.x + step, pen.y});
+      }
+      ++pen.y;
+    } else if (move & kVertical) {
+      pen.y += distance;
+    } else {
+      pen.x += distance;
     }
-    for (int step = 1; step <= kRunLength; ++step) {
-      if (move & kRun >> step) pixels.push_back({pen.x + step, pen.y});
-    }
-    ++pen.y;
   }
   std::erase_if(pixels, [](LegacyPoint pixel) {
     return pixel.x < 0 || pixel.x >= kColumns || pixel.y < 0 || pixel.y >= kRows;

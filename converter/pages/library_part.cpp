@@ -12,11 +12,14 @@ constexpr char kUnturned = '1';
 constexpr char kMirrored = '2';
 
 int16_t InstanceRotation(char digit, const OffsetTableEntry* entry) {
-  const bool discrete = entry && entry->type == OffsetTableEntry::DISCRETE;
+  if (entry && entry->type == OffsetTableEntry::DISCRETE) {
+    if (digit == '2') return entry->swap ? 270 : 90;
+    if (digit == '3') return 180;
+    if (digit == '4') return entry->swap ? 90 : 270;
+  }
   switch (digit) {
-    case '2': return !discrete ? 0 : entry->swap ? 270 : 90;
-    case '3': return discrete ? 180 : 90;
-    case '4': return discrete && !entry->swap ? 270 : 90;
+    case '3':
+    case '4': return 90;
     case '5':
     case '6': return 180;
     case '7':
@@ -36,10 +39,10 @@ std::string TemplateName(const PartInstance& instance, const PartBody& body) {
 
 // Whether the orientation has a template of its own, such as 7400A2, and so needs no rotation.
 bool HasVariantTemplate(const PartInstance& instance, const OffsetTableEntry* entry) {
-  // A connector's name has told its orientation already.
-  if (instance.Name() == kConnector) return false;
   const char digit = instance.OrientationDigit();
-  return entry ? entry->literal && digit != kUnturned : digit == kMirrored;
+  if (entry) return entry->literal && digit != kUnturned;
+  // A connector's name has told already that it is mirrored.
+  return digit == kMirrored && instance.Name() != kConnector;
 }
 
 ParmXY ScaledLayout(ParmXY layout, Sheet& sheet) {

@@ -26,7 +26,8 @@ bool TakeNumber(std::string_view& text, int64_t& value) {
   const auto number = platform::LeadingNumber(text);
   if (!number) return false;
   value = *number;
-  text = platform::TrimLeft(platform::TrimLeft(text).substr(1), "0123456789");
+  text = platform::TrimLeft(text).substr(1);  // the sign or the first digit
+  text = platform::TrimLeft(text, "0123456789");
   return true;
 }
 

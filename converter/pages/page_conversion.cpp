@@ -53,7 +53,8 @@ class PageConversion {
       return;
     }
     if (mode_ == PageMode::OnePage) {
-      ConvertPage(first_page, Format("%s.W%s", stem, TextFrom(chosen_.extension, 2)));
+      const std::string output = Format("%s.W%s", stem, TextFrom(chosen_.extension, 2));
+      ConvertPage(first_page, output, /*with_aliases=*/false);
     } else {
       ConvertDesign(stem);
     }
@@ -96,30 +97,34 @@ class PageConversion {
     std::vector<std::string> outputs;
     for (int number = first; number == first || HasLegacyPage(stem, number); ++number) {
       outputs.push_back(Format(flat ? "%s.W%02d" : "%s.X%02d", stem, number));
-      const auto page = ConvertPage(LegacyPagePath(stem, number), outputs.back());
-      if (!page) return std::nullopt;
-      if (flat && number == 1) project_.aliases = CollectAliases(*page);
+      const bool with_aliases = flat && number == 1;
+      if (!ConvertPage(LegacyPagePath(stem, number), outputs.back(), with_aliases)) {
+        return std::nullopt;
+      }
     }
     return outputs;
   }
 
-  // Gives the older page once it has been converted.
-  std::optional<LegacyPage> ConvertPage(const std::string& source, const std::string& output) {
+  bool ConvertPage(const std::string& source, const std::string& output, bool with_aliases) {
     conversion_.progress.ShowCaption(Format("Convert Page: %s", FileName(source)));
     if (!conversion_.SparesInput(output, source) || !conversion_.MayOverwrite(output) ||
         !conversion_.CanCreate(output)) {
-      return std::nullopt;
+      return false;
     }
     conversion_.progress.ShowPhase("READING SCHEMATIC PAGE");
     auto page = ReadLegacyPage(source, conversion_);
-    if (!BeginPhase("OUTPUT KALVERX HEADER")) return std::nullopt;
+    if (!page) return false;
+    if (with_aliases) {
+      conversion_.WithMemory({"Not Enough Memory for Alias Link List"},
+                             [&] { project_.aliases = CollectAliases(*page); });
+    }
+    if (!BeginPhase("OUTPUT KALVERX HEADER")) return false;
     auto sheet = ChooseSheet(*page, source, conversion_);
-    if (!sheet) return std::nullopt;
+    if (!sheet) return false;
     const auto converted = ConvertSections(*page, *sheet);
-    if (!converted) return std::nullopt;
+    if (!converted) return false;
     Deliver(output, sheet->narrow.AllFit() ? pagefiles::EncodePage(*converted) : std::nullopt);
-    if (conversion_.HasFailed()) return std::nullopt;
-    return page;
+    return !conversion_.HasFailed();
   }
 
   std::optional<pagefiles::Page> ConvertSections(LegacyPage& page, Sheet& sheet) {

@@ -51,19 +51,32 @@ const libstore::ParmXY* PartSources::FindPlacement(const std::string& template_n
   const auto known = memory_.placements.find(template_name);
   if (known != memory_.placements.end()) return &known->second;
   if (missing_templates_.contains(template_name)) return nullptr;
+  const auto placement =
+      conversion_.WithMemory({"Not Enough memory for Parm XY Struct", platform::Icon::Information},
+                             [&] { return ReadPlacement(template_name); });
+  if (!placement) {
+    missing_templates_.insert(template_name);
+    return nullptr;
+  }
+  return conversion_.WithMemory({"Not Enough Memory for Offset Parm Link List"}, [&] {
+    return &memory_.placements.emplace(template_name, *placement).first->second;
+  });
+}
+
+std::optional<libstore::ParmXY> PartSources::ReadPlacement(const std::string& template_name) {
   const auto found = configured_.FindTemplateParmXY(template_name);
-  if (found && *found) return &(memory_.placements[template_name] = **found);
-  if (!found) conversion_.Fail(found.Error());
-  missing_templates_.insert(template_name);
-  return nullptr;
+  if (found) return *found;
+  conversion_.Fail(found.Error());
+  return std::nullopt;
 }
 
 std::optional<LegacyObject> PartSources::ReadPart(std::string_view name) {
   if (conversion_.HasFailed()) return std::nullopt;
   for (const LegacyLibrary& library : legacy_libraries_) {
     const auto entry = library.LookupLegacyName(name);
-    if (entry && !*entry) continue;
-    auto part = entry ? library.ReadLegacyObject(**entry) : std::nullopt;
+    const bool is_damaged = !entry;
+    if (!is_damaged && !entry->has_value()) continue;
+    auto part = is_damaged ? std::nullopt : library.ReadLegacyObject(entry->value());
     if (!part) conversion_.Fail(FileErrorMessage(platform::FileError::Read, library.Path()));
     return part;
   }

@@ -37,6 +37,7 @@ class PartSources {
   const libstore::ParmXY* FindPlacement(const std::string& template_name);
 
  private:
+  std::optional<libstore::ParmXY> ReadPlacement(const std::string& template_name);
   std::optional<LegacyObject> ReadPart(std::string_view name);
 
   PlacementMemory& memory_;

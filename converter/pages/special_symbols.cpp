@@ -47,11 +47,10 @@ constexpr BuiltinSymbol kBalls[] = {
 
 constexpr LegacyPoint kGroundConnection{16, 0};
 
-BuiltinSymbol GroundSymbol(std::string_view net) {
-  const char* name = net == "GNDA"   ? "ANALOG_GROUND"
-                     : net == "GNDC" ? "EARTH_GROUND"
-                                     : "DIGITAL_GROUND";
-  return {name, {-200, -250}, {200, 0}};
+std::string_view GroundTemplate(std::string_view net) {
+  if (net == "GNDA") return "ANALOG_GROUND";
+  if (net == "GNDC") return "EARTH_GROUND";
+  return "DIGITAL_GROUND";
 }
 
 bool Matches(int wanted, int offset) {
@@ -83,8 +82,8 @@ ComponentInstance PlaceSymbol(const BuiltinSymbol& symbol, std::string_view net,
 }  // namespace
 
 ComponentInstance ConvertGround(const PartInstance& ground, Sheet& sheet) {
-  return PlaceSymbol(GroundSymbol(ground.text), ground.text, 0, ground.position + kGroundConnection,
-                     sheet);
+  const BuiltinSymbol symbol{GroundTemplate(ground.text), {-200, -250}, {200, 0}};
+  return PlaceSymbol(symbol, ground.text, 0, ground.position + kGroundConnection, sheet);
 }
 
 ComponentInstance ConvertBallLabel(const PartInstance& part, const LegacyPinNode& pin,

@@ -3,6 +3,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -89,6 +90,10 @@ class ByteWriter {
   ByteWriter& Char(char value) { return Bytes({&value, 1}); }
   ByteWriter& F64(double value) { return Number<int64_t>(std::bit_cast<int64_t>(value)); }
 
+  ByteWriter& I16s(std::initializer_list<int> values) {
+    for (const int value : values) I16(value);
+    return *this;
+  }
   ByteWriter& Bytes(std::string_view bytes) {
     bytes_ += bytes;
     return *this;

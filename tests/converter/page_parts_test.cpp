@@ -117,6 +117,10 @@ TEST_F(PageParts, Connectors) {
   EXPECT_EQ(placed[0].flags, (InstanceFlags{1, 1, 0, 0}));
   EXPECT_THAT(placed[0].pins,
               ElementsAre(InstancePin{0, 0, TextRecord{"7"}, TextRecord{"", 0xFF}}));
+
+  memory = {};
+  sandbox.Write("PELIDOR.TBL", "TTL KALVER_CONN_LEFT 0 0 0 0 0 0 0 0 LITERAL\r\n");
+  EXPECT_THAT(Placed({"^^CONN,J1\\3"}), ElementsAre("KALVER_CONN_LEFTA3 0 0,0"));
 }
 
 TEST_F(PageParts, GroundsAndBallLabels) {
