@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <span>
 
 #include "converter/pages/components.h"
 #include "converter/pages/graphics.h"
@@ -92,27 +93,26 @@ class PageConversion {
     WriteProject(stem + ".SPJ");
   }
 
-  // Page `first` and those that follow it without a gap. Gives the paths written. A page that this
-  // run has written already, as a level can be reached from two of its pages, is not asked about
-  // or converted again.
+  // Page `first` and those that follow it without a gap. Gives the paths written. A page that an
+  // earlier series of this run has written, as a level can be reached from two of its pages, is
+  // not asked about or converted again.
   std::optional<std::vector<std::string>> ConvertPageSeries(const std::string& stem, int first,
                                                             PageMode mode) {
     const bool flat = mode == PageMode::AllPages;
+    const std::span<const std::string> earlier(written_);
     std::vector<std::string> outputs;
     for (int number = first; number == first || HasLegacyPage(stem, number); ++number) {
       const std::string output = Format(flat ? "%s.W%02d" : "%s.X%02d", stem, number);
-      if (WasWritten(output)) continue;
+      const auto is_output = [&](const std::string& page) {
+        return platform::IsSameFile(page, output);
+      };
+      if (std::ranges::any_of(earlier, is_output)) continue;
       const bool with_aliases = flat && number == 1;
       if (!ConvertPage(LegacyPagePath(stem, number), output, with_aliases)) return std::nullopt;
       outputs.push_back(output);
-      written_.push_back(output);
     }
+    written_.insert(written_.end(), outputs.begin(), outputs.end());
     return outputs;
-  }
-
-  bool WasWritten(const std::string& output) const {
-    return std::ranges::any_of(
-        written_, [&](const std::string& page) { return platform::IsSameFile(page, output); });
   }
 
   bool ConvertPage(const std::string& source, const std::string& output, bool with_aliases) {
