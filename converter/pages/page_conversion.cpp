@@ -1,6 +1,8 @@
 #include "converter/pages/page_conversion.h"
 
+#include <algorithm>
 #include <ranges>
+#include <span>
 
 #include "converter/pages/components.h"
 #include "converter/pages/graphics.h"
@@ -8,6 +10,7 @@
 #include "converter/pages/wires.h"
 #include "pagefiles/page_file.h"
 #include "pagefiles/project_file.h"
+#include "platform/system/files.h"
 #include "platform/system/format.h"
 #include "platform/system/paths.h"
 
@@ -90,18 +93,25 @@ class PageConversion {
     WriteProject(stem + ".SPJ");
   }
 
-  // Page `first` and those that follow it without a gap. Gives the paths written.
+  // Page `first` and those that follow it without a gap. Gives the paths written. A page that an
+  // earlier series of this run has written, as a level can be reached from two of its pages, is
+  // not asked about or converted again.
   std::optional<std::vector<std::string>> ConvertPageSeries(const std::string& stem, int first,
                                                             PageMode mode) {
     const bool flat = mode == PageMode::AllPages;
+    const std::span<const std::string> earlier(written_);
     std::vector<std::string> outputs;
     for (int number = first; number == first || HasLegacyPage(stem, number); ++number) {
-      outputs.push_back(Format(flat ? "%s.W%02d" : "%s.X%02d", stem, number));
+      const std::string output = Format(flat ? "%s.W%02d" : "%s.X%02d", stem, number);
+      const auto is_output = [&](const std::string& page) {
+        return platform::IsSameFile(page, output);
+      };
+      if (std::ranges::any_of(earlier, is_output)) continue;
       const bool with_aliases = flat && number == 1;
-      if (!ConvertPage(LegacyPagePath(stem, number), outputs.back(), with_aliases)) {
-        return std::nullopt;
-      }
+      if (!ConvertPage(LegacyPagePath(stem, number), output, with_aliases)) return std::nullopt;
+      outputs.push_back(output);
     }
+    written_.insert(written_.end(), outputs.begin(), outputs.end());
     return outputs;
   }
 
@@ -166,6 +176,7 @@ class PageConversion {
   platform::PathParts chosen_;
   PageMode mode_;
   pagefiles::Project project_;
+  std::vector<std::string> written_;
 };
 
 }  // namespace

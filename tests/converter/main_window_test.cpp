@@ -48,14 +48,24 @@ TEST_F(Window, EachCommandRunsItsConversion) {
 }
 
 TEST_F(Window, CancelStopsARunningConversion) {
-  desktop.WillWorkDialog("Convert Library: parts.lbr", [](const test::Pilot& dialog) {
-    EXPECT_EQ(dialog.Text(ProgressDialog::kPhase), "READING AND SORTING LIBRARY DIRECTORY");
-    dialog.Click(ProgressDialog::kCancel);
-  });
-  desktop.WillAnswer(Answer::No);
-  Choose(kConvertLibrary, "job/parts.lbr");
-  EXPECT_THAT(desktop.TakeTexts(), ElementsAre(StartsWith("ERRORS Found")));
-  EXPECT_FALSE(sandbox.Exists("job/parts.LDX"));
+  struct Case {
+    int command;
+    std::string chosen, caption, phase, output;
+  };
+  for (const Case& c : {Case{kConvertLibrary, "job/parts.lbr", "Convert Library: parts.lbr",
+                             "READING AND SORTING LIBRARY DIRECTORY", "job/parts.LDX"},
+                        Case{kConvertAllPages, "job/amp.p01", "Convert Page: amp.p01",
+                             "READING CONFIG FILE", "job/amp.W01"}}) {
+    desktop.WillWorkDialog(c.caption, [&](const test::Pilot& dialog) {
+      EXPECT_EQ(dialog.Text(ProgressDialog::kPhase), c.phase);
+      dialog.Click(ProgressDialog::kCancel);
+    });
+    desktop.WillAnswer(Answer::No);
+    Choose(c.command, c.chosen);
+    EXPECT_THAT(desktop.TakeTexts(), ElementsAre(StartsWith("ERRORS Found"))) << c.caption;
+    EXPECT_FALSE(sandbox.Exists(c.output));
+    EXPECT_FALSE(desktop.HasWindow("Convert "));
+  }
 }
 
 TEST_F(Window, AboutAndExit) {

@@ -87,6 +87,7 @@ TEST_F(PageConversion, LevelsAreFollowedOnceEachAndStayInTheFolder) {
   EXPECT_THAT(Outputs(),
               ElementsAre("ADDER.X01", "AMP.SPJ", "AMP.W01", "AMP.W02", "CARRY.X01", "CARRY.X02"));
   EXPECT_EQ(pagefiles::DecodeProjectPages(sandbox.Read("AMP.SPJ"))->size(), 2u);
+  EXPECT_THAT(user.Texts(), testing::Not(testing::Contains(StartsWith("Overwrite File - CARRY"))));
 }
 
 TEST_F(PageConversion, AMissingPartEndsTheSearchForLevels) {
