@@ -74,8 +74,8 @@ TEST(PcbLink, CarriesAChangeOfTheNetlistThroughToThePages) {
 
   EXPECT_THAT(sandbox.List(), ElementsAre("TMPFILE", "answers", "boxes", "logic.ldx"));
   EXPECT_THAT(sandbox.List(jobs),
-              ElementsAre("a b;c&d.ERR", "a b;c&d.Z01", "a b;c&d.Z02", "a b;c&d.npl",
-                          "a b;c&d.ref", "a b;c&d.spj", "a b;c&d.w01", "a b;c&d.w02"));
+              ElementsAre("a b;c&d.ERR", "a b;c&d.Z01", "a b;c&d.Z02", "a b;c&d.npl", "a b;c&d.ref",
+                          "a b;c&d.spj", "a b;c&d.w01", "a b;c&d.w02"));
   EXPECT_THAT(sandbox.List(files), ElementsAre("a b;c&d.$$$", "a b;c&d.eco", "a b;c&d.err",
                                                "a b;c&d.fwr", "a b;c&d.sbk", "a b;c&d.sch"));
 }
