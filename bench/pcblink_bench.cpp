@@ -1,6 +1,7 @@
 // The PCB post-processor and the back annotation on a very large project.
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <filesystem>
 
@@ -15,6 +16,13 @@ namespace {
 
 using namespace platform;
 
+// The most memory that the process has held so far, the making of the input included.
+double PeakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
 // As many nets as parts, handed over in mode 0.
 void PostProcess(benchmark::State& state) {
   test::Sandbox sandbox;
@@ -25,6 +33,7 @@ void PostProcess(benchmark::State& state) {
   for (auto _ : state) {
     if (!projecttools::PostProcessProject("AMP.SPJ", "0", user)) state.SkipWithError("failed");
   }
+  state.counters["peak_MB"] = PeakMegabytes();
 }
 BENCHMARK(PostProcess)->Arg(10'000)->Arg(100'000)->UseRealTime()->Unit(benchmark::kMillisecond);
 

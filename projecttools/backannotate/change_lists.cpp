@@ -1,7 +1,5 @@
 #include "projecttools/backannotate/change_lists.h"
 
-#include <unordered_map>
-
 #include "platform/system/text.h"
 
 namespace projecttools {
@@ -26,46 +24,61 @@ void ChangeLists::BeginRenameSection() {
 }
 
 void ChangeLists::AddRename(std::string old_name, std::string new_name) {
-  const auto continued = FindFirst(open_, old_name);
+  const auto continued = FindRename(old_name, RenameMode::kOpen);
   const size_t entry = continued.value_or(renames_.size());
   if (continued) {
-    open_.erase({old_name, entry});
     by_new_name_.erase({old_name, entry});
   } else {
+    by_old_name_.emplace(old_name, entry);
     renames_.push_back({std::move(old_name)});
+    closed_.push_back(entry);
   }
   renames_[entry].new_name = new_name;
   by_new_name_.emplace(std::move(new_name), entry);
-  closed_.push_back(entry);
 }
 
 void ChangeLists::AddGateSwap(Gate first, Gate second) {
-  first.refd = NameOnPages(first.refd);
-  second.refd = NameOnPages(second.refd);
-  const auto at_first = FindFirst(by_current_place_, first);
-  const auto at_second = FindFirst(by_current_place_, second);
+  for (Gate* gate : {&first, &second}) {
+    if (const auto renamed = FindRename(gate->refd, RenameMode::kNew)) {
+      gate->refd = renames_[*renamed].old_name;
+    }
+  }
+  const auto at_first = FindGateSwap(first);
+  const auto at_second = FindGateSwap(second);
   MoveGate(at_first, first, second);
   MoveGate(at_second, second, first);
 }
 
-WasIsTree ChangeLists::Tree() const {
-  WasIsTree tree;
-  std::unordered_map<std::string_view, std::string_view> new_names;
-  for (const auto& [old_name, new_name] : renames_) {
-    new_names.try_emplace(old_name, new_name);
-    tree.InsertWasIs(old_name, new_name, false);
+WasIsTree ChangeLists::Tree() {
+  for (GateSwapEntry& swap : gate_swaps_) {
+    if (const auto renamed = FindRename(swap.to.refd, RenameMode::kOld)) {
+      swap.to.refd = renames_[*renamed].new_name;
+    }
   }
+  WasIsTree tree;
+  for (const auto& [old_name, new_name] : renames_) tree.InsertWasIs(old_name, new_name, false);
   for (const auto& [from, to] : gate_swaps_) {
-    const auto renamed = new_names.find(to.refd);
-    const std::string_view refd = renamed == new_names.end() ? to.refd : renamed->second;
-    tree.InsertWasIs(SectionText(from.refd, from.letter), SectionText(refd, to.letter), true);
+    tree.InsertWasIs(SectionText(from.refd, from.letter), SectionText(to.refd, to.letter), true);
   }
   return tree;
 }
 
-std::string ChangeLists::NameOnPages(const std::string& name) const {
-  const auto entry = FindFirst(by_new_name_, name);
-  return entry ? renames_[*entry].old_name : name;
+std::optional<size_t> ChangeLists::FindRename(const std::string& text, RenameMode mode) {
+  switch (mode) {
+    case RenameMode::kOld: return FindFirst(by_old_name_, text);
+    case RenameMode::kNew: return FindFirst(by_new_name_, text);
+    case RenameMode::kOpen: break;
+  }
+  const auto found = FindFirst(open_, text);
+  if (found) {
+    open_.erase({text, *found});
+    closed_.push_back(*found);
+  }
+  return found;
+}
+
+std::optional<size_t> ChangeLists::FindGateSwap(const Gate& place) const {
+  return FindFirst(by_current_place_, place);
 }
 
 // `entry` is that of the gate now at `from`, or none when that gate has not moved before.

@@ -20,7 +20,8 @@ class ChangeLists {
   // Names the parts as the renames so far have left them.
   void AddGateSwap(Gate first, Gate second);
 
-  WasIsTree Tree() const;
+  // At the end of the file: each gate goes to its part's newest name.
+  WasIsTree Tree();
 
  private:
   struct RenameEntry {
@@ -33,16 +34,25 @@ class ChangeLists {
     Gate to;
   };
 
+  enum class RenameMode {
+    kOpen,  // by new name, of those that this section may continue; the one found is closed
+    kOld,   // by old name
+    kNew,   // by new name
+  };
+
   // A key and the place of an entry in its list, so that the first of equal keys is found first.
   template <typename Key>
   using Index = std::set<std::pair<Key, size_t>>;
 
-  std::string NameOnPages(const std::string& name) const;
+  std::optional<size_t> FindRename(const std::string& text, RenameMode mode);
+  // The gate that now stands at `place`.
+  std::optional<size_t> FindGateSwap(const Gate& place) const;
   void MoveGate(std::optional<size_t> entry, const Gate& from, const Gate& to);
 
   std::vector<RenameEntry> renames_;
+  Index<std::string> by_old_name_;
   Index<std::string> by_new_name_;
-  Index<std::string> open_;     // those that the current section may continue, by new name
+  Index<std::string> open_;     // by new name
   std::vector<size_t> closed_;  // all others
 
   std::vector<GateSwapEntry> gate_swaps_;

@@ -1,5 +1,6 @@
 #include "projecttools/forwardannotate/forward_annotation.h"
 
+#include "platform/desktop/application.h"
 #include "platform/system/clock.h"
 #include "platform/system/format.h"
 #include "platform/system/paths.h"
@@ -111,6 +112,8 @@ class ForwardAnnotation {
            Icon::Stop});
       return false;
     }
+    // The user waits for the other program, as for our own work.
+    const BusyCursor hourglass;
     WaitFor(*process);
     return true;
   }

@@ -64,9 +64,18 @@ TEST(PcbLink, CarriesAChangeOfTheNetlistThroughToThePages) {
   EXPECT_EQ(sandbox.Read(job + ".w02"), PageOf({Resistor("R20")}));
   EXPECT_EQ(sandbox.Read(job + ".Z01"), gates);
 
+  // A list takes the rename back, and its line of one word goes into the listing.
+  sandbox.Write(job + ".ref", "R20, R1\r\nU9\r\n");
+  sandbox.Write("answers", "C:\\JOBS\\a b;c&d.ref\nn\n");
+  ASSERT_EQ(Shell("voskaren" + project + "<answers"), 1) << sandbox.Read("boxes");
+  EXPECT_EQ(sandbox.Read(job + ".w02"), PageOf({Resistor("R1")}));
+  EXPECT_EQ(sandbox.Read(job + ".Z02"), PageOf({Resistor("R20")}));
+  EXPECT_EQ(sandbox.Read(job + ".ERR"), "ERROR - WAS/IS Entry Needs Two Names:\r\n U9\r\n");
+
   EXPECT_THAT(sandbox.List(), ElementsAre("TMPFILE", "answers", "boxes", "logic.ldx"));
-  EXPECT_THAT(sandbox.List(jobs), ElementsAre("a b;c&d.Z01", "a b;c&d.Z02", "a b;c&d.npl",
-                                              "a b;c&d.spj", "a b;c&d.w01", "a b;c&d.w02"));
+  EXPECT_THAT(sandbox.List(jobs),
+              ElementsAre("a b;c&d.ERR", "a b;c&d.Z01", "a b;c&d.Z02", "a b;c&d.npl", "a b;c&d.ref",
+                          "a b;c&d.spj", "a b;c&d.w01", "a b;c&d.w02"));
   EXPECT_THAT(sandbox.List(files), ElementsAre("a b;c&d.$$$", "a b;c&d.eco", "a b;c&d.err",
                                                "a b;c&d.fwr", "a b;c&d.sbk", "a b;c&d.sch"));
 }
