@@ -153,6 +153,20 @@ TEST_F(Templates, PartsWithoutAUsableBodyAreErrors) {
                                         StartsWith("ERRORS Found")));
 }
 
+TEST_F(Templates, APartTakesTheFirstBodyWhoseNameBeginsWithItsBody) {
+  AddBodies({"RESNET", "RESPACK"});
+  for (const char* section : {"Q-1A", "Q-1B"}) {
+    parts.Add(section, Object(16, 16).Pin(Object::kTop, 0, 0, "@VCC"));
+  }
+  parts.Add("R1", PartWithBody("RES")).Add("QUAD", PartWithBody("Q"));
+  ASSERT_TRUE(Convert());
+  EXPECT_THAT(Names<TemplateRecord>(), ElementsAre("RESNET", "RESPACK"));
+  EXPECT_EQ(Read<ComponentRecord>("R1").template_name, "RES");
+  const MultipleRecord quad = Read<MultipleRecord>("QUAD");
+  EXPECT_EQ(quad.value, -1000) << "no template was made of its sections";
+  EXPECT_EQ(quad.sections, (std::vector<SectionRecord>{{"QA", "a"}, {"QB", "b"}}));
+}
+
 TEST_F(Templates, AHierarchicalPartGetsATemplateOfItsOwnName) {
   parts.Add("#H1-1A", TwoPinBody().Text(32, 8, "not drawn"));
   parts.Add("ADDER", PartWithBody("#H1")).Add("LOST", PartWithBody("#H2"));
