@@ -103,7 +103,7 @@ TEST_F(Templates, AttributePlacesComeFromTheBodyItsSymbolsOrItsPins) {
 TEST_F(Templates, SectionsMakeAMultipleAndOneBodyAComponent) {
   AddBodies({"7400-1A", "7400-1B", "7400-1C", "7400-2A", "7430-1A", "7430-2A", "RES"});
   parts.Add("74LS00", PartWithBody("7400").Value(Object::kDescription, "74LS00 - \xC4 NAND"));
-  parts.Add("74LS30", PartWithBody("7430"));
+  parts.Add("74LS30", PartWithBody("7430").Value(Object::kDescription, "74LS30A NAND"));
   parts.Add("OWN", TwoPinBody().Value(Object::kDescriptor + 3, "last"));
   ASSERT_TRUE(Convert());
   EXPECT_EQ(Listing(), "");
@@ -122,6 +122,7 @@ TEST_F(Templates, SectionsMakeAMultipleAndOneBodyAComponent) {
       Read<ComponentRecord>("OWN"),
       (ComponentRecord{{"OWN", "OWN", "", "U", "", "", {}, {"", "", "", "last"}}, "OWN", "a"}));
   EXPECT_EQ(Read<ComponentRecord>("74LS30").template_name, "7430");
+  EXPECT_EQ(Read<ComponentRecord>("74LS30").description, "74LS30A NAND") << "not the part's name";
 }
 
 TEST_F(Templates, GapsInTheSectionsWarnAndNeverReachIntoTheNextBody) {
