@@ -15,11 +15,14 @@ using platform::Format;
 
 constexpr int kRoomBelowBox = 200;
 
-// "74LS00 - QUAD NAND" describes the part 74LS00 as "QUAD NAND".
+// "74LS00 - QUAD NAND" describes the part 74LS00 as "QUAD NAND". A name that is only the start of
+// a word, as RES is of RESISTOR, stays.
 std::string DescriptionOf(const LegacyObject& part) {
   std::string_view text = part.FindLegacyParm(kDescription).value_or("");
-  if (text.starts_with(part.name)) text.remove_prefix(part.name.size());
   const auto is_filler = [](uint8_t c) { return c == ' ' || c == '-' || c >= 0x80; };
+  const bool is_named = text.starts_with(part.name) &&
+                        (text.size() == part.name.size() || is_filler(text[part.name.size()]));
+  if (is_named) text.remove_prefix(part.name.size());
   return {std::ranges::find_if_not(text, is_filler), text.end()};
 }
 

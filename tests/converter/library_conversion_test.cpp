@@ -13,8 +13,9 @@ const Message kErrorsFound{
     "Error File"};
 const Message kOverwrite{"Overwrite File - PARTS.LDX", Icon::Question, "Overwrite"};
 
-TEST_F(LibraryConversion, AnEmptyLibraryGetsTheBuiltInSymbolsAndAsksNothing) {
+TEST_F(LibraryConversion, ALibraryWithoutLiveObjectsGetsTheBuiltInSymbolsAndAsksNothing) {
   sandbox.Write("PARTS.ERR", "of an earlier run");
+  parts.Add("\xC1GONE", TwoPinBody()).Add("\xD2", PartWithBody("GONE"));
   EXPECT_TRUE(Convert());
   EXPECT_THAT(Names<SymbolRecord>(), ElementsAre("DUMMY", "PIN_HDR1", "PIN_HDR2", "PIN_HDR3",
                                                  "PIN_HDR4", "PIN_HDR5", "PIN_HDR6"));

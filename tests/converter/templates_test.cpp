@@ -103,7 +103,7 @@ TEST_F(Templates, AttributePlacesComeFromTheBodyItsSymbolsOrItsPins) {
 TEST_F(Templates, SectionsMakeAMultipleAndOneBodyAComponent) {
   AddBodies({"7400-1A", "7400-1B", "7400-1C", "7400-2A", "7430-1A", "7430-2A", "RES"});
   parts.Add("74LS00", PartWithBody("7400").Value(Object::kDescription, "74LS00 - \xC4 NAND"));
-  parts.Add("74LS30", PartWithBody("7430"));
+  parts.Add("74LS30", PartWithBody("7430").Value(Object::kDescription, "74LS30A NAND"));
   parts.Add("OWN", TwoPinBody().Value(Object::kDescriptor + 3, "last"));
   ASSERT_TRUE(Convert());
   EXPECT_EQ(Listing(), "");
@@ -122,6 +122,7 @@ TEST_F(Templates, SectionsMakeAMultipleAndOneBodyAComponent) {
       Read<ComponentRecord>("OWN"),
       (ComponentRecord{{"OWN", "OWN", "", "U", "", "", {}, {"", "", "", "last"}}, "OWN", "a"}));
   EXPECT_EQ(Read<ComponentRecord>("74LS30").template_name, "7430");
+  EXPECT_EQ(Read<ComponentRecord>("74LS30").description, "74LS30A NAND") << "not the part's name";
 }
 
 TEST_F(Templates, GapsInTheSectionsWarnAndNeverReachIntoTheNextBody) {
@@ -151,6 +152,20 @@ TEST_F(Templates, PartsWithoutAUsableBodyAreErrors) {
                                 "ERROR: BODY - WIDE Not Found, No TEMPLATE Created\r\n"));
   EXPECT_THAT(user.Texts(), ElementsAre("ERROR: No Body parm Found for COMPONENT P1",
                                         StartsWith("ERRORS Found")));
+}
+
+TEST_F(Templates, APartTakesTheFirstBodyWhoseNameBeginsWithItsBody) {
+  AddBodies({"RESNET", "RESPACK"});
+  for (const char* section : {"Q-1A", "Q-1B"}) {
+    parts.Add(section, Object(16, 16).Pin(Object::kTop, 0, 0, "@VCC"));
+  }
+  parts.Add("R1", PartWithBody("RES")).Add("QUAD", PartWithBody("Q"));
+  ASSERT_TRUE(Convert());
+  EXPECT_THAT(Names<TemplateRecord>(), ElementsAre("RESNET", "RESPACK"));
+  EXPECT_EQ(Read<ComponentRecord>("R1").template_name, "RES");
+  const MultipleRecord quad = Read<MultipleRecord>("QUAD");
+  EXPECT_EQ(quad.value, -1000) << "no template was made of its sections";
+  EXPECT_EQ(quad.sections, (std::vector<SectionRecord>{{"QA", "a"}, {"QB", "b"}}));
 }
 
 TEST_F(Templates, AHierarchicalPartGetsATemplateOfItsOwnName) {
