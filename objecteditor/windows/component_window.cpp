@@ -195,13 +195,18 @@ class ComponentWindow : public MdiChild {
     return GatherAndSaveComponent();
   }
 
+  // The number of sections typed counts as Do Sections would take it, also when no section has
+  // been defined yet. A section without a template takes the part's, as the section dialog offers.
   bool GatherAndSaveComponent() {
     GatherFields();
-    if (data_.sections.empty()) return SaveComponent(library_, data_);
     // A save that does not take place drops no section.
-    ComponentData multiple = data_;
-    return SetSectionCount(multiple, TypedSectionCount(), library_.User()) &&
-           SaveMultiple(library_, multiple);
+    ComponentData part = data_;
+    if (!SetSectionCount(part, TypedSectionCount(), library_.User())) return false;
+    if (part.sections.empty()) return SaveComponent(library_, part);
+    for (SectionData& section : part.sections) {
+      if (section.template_name.empty()) section.template_name = part.template_name;
+    }
+    return SaveMultiple(library_, part);
   }
 
   Frame& frame_;

@@ -65,7 +65,7 @@ TEST_F(ComponentEditor, SavesWhatWasFilledIn) {
   EXPECT_EQ(window.Text(part::kTemplate), "BOX");
   window.ClickRow(part::kTemplates, 1);
   window.Type(part::kType, " 74LS04 ");
-  window.Type(part::kCount, "6");  // without Do Sections it stays a component
+  window.Type(part::kCount, "1");
   window.ClickRow(part::kValues, 9);
   window.Type(part::kValue, "Hex inverter");
   window.Click(part::kDone);
@@ -154,6 +154,7 @@ TEST_F(ComponentEditor, SavingHeedsTheNumberOfSections) {
     desktop.WillAnswer(overwrite);
     window.Click(part::kSave);
   };
+  window.Type(part::kTemplate, "gone");
   save("4", Answer::Yes);
   EXPECT_EQ(desktop.TakeTexts().back(), "Invalid Template Name");
   save("2", Answer::No);
@@ -165,6 +166,15 @@ TEST_F(ComponentEditor, SavingHeedsTheNumberOfSections) {
   WillName("DUAL");
   again.Click(part::kSaveAs);
   EXPECT_THAT(StoredSections("DUAL"), ElementsAre(a, b));
+
+  // Sections that Do Sections has not made yet take the part's template.
+  const Pilot fresh = New("Untitled Component 3");
+  fresh.ClickRow(part::kTemplates, 1);
+  fresh.Type(part::kCount, "2");
+  WillName("PAIR");
+  fresh.Click(part::kSave);
+  EXPECT_THAT(StoredSections("PAIR"),
+              ElementsAre(SectionRecord{"GATE", "a"}, SectionRecord{"GATE", "b"}));
 }
 
 TEST_F(ComponentEditor, TheFrameStaysOpenUntilThePartIsSavedOrGivenUp) {

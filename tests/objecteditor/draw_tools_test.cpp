@@ -71,6 +71,41 @@ TEST_F(DrawTools, ARubberBandSurvivesScrollingAndLeavesNoTrace) {
   }
 }
 
+TEST_F(DrawTools, TheToolsThatAskOrChainLeaveNoTraceWhenCancelled) {
+  PutSymbol(library, "PART", {Line({}, {500, 0})});
+  const auto blank = Picture();
+  const struct {
+    CommandId command;
+    std::function<void()> answer;
+    std::vector<Point> clicks;
+    bool holds = false;  // a press that the right button comes before the release of
+  } cases[] = {
+      {kDrawMultiLine, nullptr, {kA}},
+      {kDrawFilledPolygon, nullptr, {kA, kB}},
+      {kDrawRegularPolygon, [&] { WillGiveSides("5"); }, {}, true},
+      {kInsertSymbol, [&] { WillPickSymbol("PART"); }, {}},
+      {kDrawText,
+       [&] {
+         WillFill("Draw Text", {{101, "Turned"}}, 102);
+       },
+       {kA}},
+  };
+  for (const auto& [command, answer, clicks, holds] : cases) {
+    SCOPED_TRACE(command);
+    if (answer) answer();
+    pilot.ChooseMenu(command);
+    Click(clicks);
+    if (holds) Press(kB);
+    Move(kC);
+    EXPECT_NE(Picture(), blank);
+    child.RightClick(kCanvas);
+    Release(kC);
+    EXPECT_TRUE(Picture() == blank);
+    EXPECT_EQ(Mode() + Prompt(), "");
+  }
+  EXPECT_THAT(Saved().items, IsEmpty());
+}
+
 TEST_F(DrawTools, UseTheChosenPenAndStayOnlyUnderContinuousDraw) {
   desktop.WillChooseColor(0x008000);
   for (const int id : {1071, 1053, 1063, 1034}) pilot.ChooseMenu(id);

@@ -1,7 +1,6 @@
-#include "objecteditor/tools/dialog_edit_tools.h"
+#include "objecteditor/tools/text_edit_tool.h"
 
 #include "objecteditor/dialogs/draw_text.h"
-#include "objecteditor/model/symbol_instance.h"
 #include "objecteditor/windows/attribute_commands.h"
 
 namespace objecteditor {
@@ -36,14 +35,6 @@ ToolStatus TextEditTool::LeftButtonDown(Point) {
   state.attributes = attributes;
   window_.checked = checked;
   CheckAttributeItems(window_);
-  return Accept();
-}
-
-ToolStatus SymbolInstanceEditTool::Begin() { return ToolStatus::kRunning; }
-
-ToolStatus SymbolInstanceEditTool::LeftButtonDown(Point) {
-  const std::string& name = static_cast<const SYMBOL_INSTANCE&>(object_).Symbol().name;
-  window_.library.User().Tell({name, platform::Icon::Information, "Symbol Name"});
   return Accept();
 }
 
