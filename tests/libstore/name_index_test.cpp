@@ -179,10 +179,11 @@ TEST(NameIndex, SplitsAtEveryLevelAsTheFormatSays) {
   std::string expected = index.file.Bytes();
   ReferenceIndex reference(expected);
   std::mt19937 random(7);
-  const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789_-";
+  // Few letters make long common beginnings, and names that differ only in letter case.
+  const std::string_view alphabets[] = {"ABCDEFGH", "abcdefgh", "aBcDe\xE9\x80\x7F", "0189_-zZ"};
   for (int n = 0; n < 3000; ++n) {
     std::string name(1 + random() % 31, ' ');
-    for (char& c : name) c = letters[random() % 8 + (n % 4) * 16];
+    for (char& c : name) c = alphabets[n % 4][random() % 8];
     ASSERT_TRUE(index.Insert(name, DuplicateRule::Keep, 100 + n));
     reference.Insert(name, 100 + n);
     ASSERT_EQ(index.file.Bytes(), expected) << n << " " << name;
