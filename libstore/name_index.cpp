@@ -38,8 +38,11 @@ struct LibraryIndexNode {
 };
 
 // A node is read and written often, so its fixed layout is taken apart here by hand.
-constexpr size_t kSlotSize = kNameWidth + 3 * sizeof(int32_t);
 constexpr size_t kCountSize = sizeof(int16_t);
+constexpr size_t kChildAt = kNameWidth;  // within a slot
+constexpr size_t kRecordOffsetAt = kChildAt + sizeof(int32_t);
+constexpr size_t kRecordLengthAt = kRecordOffsetAt + sizeof(int32_t);
+constexpr size_t kSlotSize = kRecordLengthAt + sizeof(int32_t);
 static_assert(kCountSize + (kFullNode + 1) * kSlotSize == kNodeSize);
 
 int32_t GetI32(const char* bytes) {
@@ -60,9 +63,9 @@ bool ReadNode(const RandomAccess& file, int32_t offset, LibraryIndexNode& node) 
   const char* field = bytes.data() + kCountSize;
   for (LibraryIndexSlot& slot : node.slots) {
     std::copy_n(field, kNameWidth, slot.name.begin());
-    slot.child = GetI32(field + kNameWidth);
-    slot.record_offset = GetI32(field + kNameWidth + 4);
-    slot.record_length = GetI32(field + kNameWidth + 8);
+    slot.child = GetI32(field + kChildAt);
+    slot.record_offset = GetI32(field + kRecordOffsetAt);
+    slot.record_length = GetI32(field + kRecordLengthAt);
     field += kSlotSize;
   }
   const auto has_name = [](const LibraryIndexSlot& slot) {
@@ -79,9 +82,9 @@ bool WriteNode(RandomAccess& file, const LibraryIndexNode& node) {
   char* field = bytes.data() + kCountSize;
   for (const LibraryIndexSlot& slot : node.slots) {
     std::ranges::copy(slot.name, field);
-    PutI32(field + kNameWidth, slot.child);
-    PutI32(field + kNameWidth + 4, slot.record_offset);
-    PutI32(field + kNameWidth + 8, slot.record_length);
+    PutI32(field + kChildAt, slot.child);
+    PutI32(field + kRecordOffsetAt, slot.record_offset);
+    PutI32(field + kRecordLengthAt, slot.record_length);
     field += kSlotSize;
   }
   return file.Write(node.offset, {bytes.data(), bytes.size()});
