@@ -9,9 +9,8 @@ using namespace libstore;
 
 // False after a message about a damaged library.
 template <LibraryRecord Record>
-bool DecompileTree(Workspace& workspace, SourceText& out,
+bool DecompileTree(Workspace& workspace, Library& library, SourceText& out,
                    void (*write_lines)(SourceText&, const Record&)) {
-  Library& library = *workspace.a.library;
   const auto fail = [&](LibraryError error) {
     workspace.user.Tell(workspace.a.ErrorMessage(error));
     return false;
@@ -36,13 +35,18 @@ bool DecompileTree(Workspace& workspace, SourceText& out,
 
 void DecompileLibrary(Workspace& workspace, const std::string& output) {
   if (!workspace.CheckNotOpen(output) || !workspace.MayOverwrite(output)) return;
+  // Reading the whole file at once is much faster than reading each record and node by itself.
+  auto bytes = platform::ReadFile(workspace.a.path);
+  if (!bytes) return workspace.user.Tell(FileErrorMessage(bytes.Error(), workspace.a.path));
+  platform::MemoryFile file(std::move(*bytes));
+  Library a = Library::InMemory(file);
   SourceText text;
-  const bool whole = DecompileTree(workspace, text, DecompileSymbol) &&
-                     DecompileTree(workspace, text, DecompileTemplate) &&
-                     DecompileTree(workspace, text, DecompileComponent) &&
-                     DecompileTree(workspace, text, DecompileMultiple) &&
-                     DecompileTree(workspace, text, DecompileLabel) &&
-                     DecompileTree(workspace, text, DecompileConnector);
+  const bool whole = DecompileTree(workspace, a, text, DecompileSymbol) &&
+                     DecompileTree(workspace, a, text, DecompileTemplate) &&
+                     DecompileTree(workspace, a, text, DecompileComponent) &&
+                     DecompileTree(workspace, a, text, DecompileMultiple) &&
+                     DecompileTree(workspace, a, text, DecompileLabel) &&
+                     DecompileTree(workspace, a, text, DecompileConnector);
   if (!whole) return;
   if (const auto written = platform::ReplaceFile(output, text.bytes); !written) {
     workspace.user.Tell(FileErrorMessage(written.Error(), output));

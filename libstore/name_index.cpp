@@ -37,17 +37,36 @@ struct LibraryIndexNode {
   std::array<LibraryIndexSlot, kFullNode + 1> slots;
 };
 
+// A node is read and written often, so its fixed layout is taken apart here by hand.
+constexpr size_t kCountSize = sizeof(int16_t);
+constexpr size_t kChildAt = kNameWidth;  // within a slot
+constexpr size_t kRecordOffsetAt = kChildAt + sizeof(int32_t);
+constexpr size_t kRecordLengthAt = kRecordOffsetAt + sizeof(int32_t);
+constexpr size_t kSlotSize = kRecordLengthAt + sizeof(int32_t);
+static_assert(kCountSize + (kFullNode + 1) * kSlotSize == kNodeSize);
+
+int32_t GetI32(const char* bytes) {
+  uint32_t value = 0;
+  for (size_t i = 0; i < sizeof value; ++i) value |= uint32_t{uint8_t(bytes[i])} << (8 * i);
+  return int32_t(value);
+}
+
+void PutI32(char* bytes, int32_t value) {
+  for (size_t i = 0; i < sizeof value; ++i) bytes[i] = char(uint32_t(value) >> (8 * i));
+}
+
 bool ReadNode(const RandomAccess& file, int32_t offset, LibraryIndexNode& node) {
   std::array<char, kNodeSize> bytes;
   if (offset < kLibraryHeaderSize || !file.Read(offset, bytes)) return false;
-  ByteReader in({bytes.data(), bytes.size()});
   node.offset = offset;
-  node.count = in.I16();
+  node.count = int16_t(uint8_t(bytes[0]) | uint8_t(bytes[1]) << 8);
+  const char* field = bytes.data() + kCountSize;
   for (LibraryIndexSlot& slot : node.slots) {
-    in.Bytes(kNameWidth).copy(slot.name.data(), kNameWidth);
-    slot.child = in.I32();
-    slot.record_offset = in.I32();
-    slot.record_length = in.I32();
+    std::copy_n(field, kNameWidth, slot.name.begin());
+    slot.child = GetI32(field + kChildAt);
+    slot.record_offset = GetI32(field + kRecordOffsetAt);
+    slot.record_length = GetI32(field + kRecordLengthAt);
+    field += kSlotSize;
   }
   const auto has_name = [](const LibraryIndexSlot& slot) {
     return std::ranges::find(slot.name, '\0') != slot.name.end();
@@ -57,13 +76,18 @@ bool ReadNode(const RandomAccess& file, int32_t offset, LibraryIndexNode& node) 
 }
 
 bool WriteNode(RandomAccess& file, const LibraryIndexNode& node) {
-  ByteWriter out;
-  out.I16(node.count);
+  std::array<char, kNodeSize> bytes;
+  bytes[0] = char(node.count);
+  bytes[1] = char(node.count >> 8);
+  char* field = bytes.data() + kCountSize;
   for (const LibraryIndexSlot& slot : node.slots) {
-    out.Bytes({slot.name.data(), kNameWidth});
-    out.I32(slot.child).I32(slot.record_offset).I32(slot.record_length);
+    std::ranges::copy(slot.name, field);
+    PutI32(field + kChildAt, slot.child);
+    PutI32(field + kRecordOffsetAt, slot.record_offset);
+    PutI32(field + kRecordLengthAt, slot.record_length);
+    field += kSlotSize;
   }
-  return file.Write(node.offset, out.Data());
+  return file.Write(node.offset, {bytes.data(), bytes.size()});
 }
 
 struct Place {
@@ -93,8 +117,10 @@ void InsertAfter(LibraryIndexNode& node, int place, const LibraryIndexSlot& slot
 // Shares the ten names of `node` and `slot` between `node` and `sibling`, and gives the middle one.
 LibraryIndexSlot Split(LibraryIndexNode& node, int place, const LibraryIndexSlot& slot,
                        LibraryIndexNode& sibling) {
-  std::vector<LibraryIndexSlot> names(node.slots.begin() + 1, node.slots.end());
-  names.insert(names.begin() + place, slot);
+  std::array<LibraryIndexSlot, kFullNode + 1> names;
+  const auto after = std::copy_n(node.slots.begin() + 1, place, names.begin());
+  *after = slot;
+  std::copy(node.slots.begin() + 1 + place, node.slots.end(), after + 1);
   std::copy_n(names.begin(), kHalfNode, node.slots.begin() + 1);
   std::copy_n(names.begin() + kHalfNode + 1, kHalfNode, sibling.slots.begin() + 1);
   node.count = sibling.count = kHalfNode;

@@ -32,9 +32,16 @@ const ItemLayout& LayoutOf(GraphicItemKind kind) {
   return *std::ranges::find(kItemLayouts, kind, &ItemLayout::kind);
 }
 
+// A style without a pen word of its own, such as BOLD read as a pen, still needs a word, or the
+// width would be taken for it and the line would no longer compile. Any other is solid then.
+std::string_view PenWord(int16_t style) {
+  const std::string_view name = LineStyleName(style);
+  return name.empty() ? TextStyleName(style) : name;
+}
+
 void WritePen(SourceText& out, const GraphicItemHead& head) {
   out.Add("%*s%s", LayoutOf(head.kind).blanks_before_color, "", ColorName(head.color));
-  if (IsOutline(head.kind)) out.Add("  %s  %d", LineStyleName(head.style), head.width);
+  if (IsOutline(head.kind)) out.Add("  %s  %d", PenWord(head.style), head.width);
 }
 
 void WritePolygon(SourceText& out, const GraphicItemHead& head, const PointsTail& tail) {
