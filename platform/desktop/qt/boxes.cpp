@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <iostream>
@@ -29,12 +30,24 @@ QMessageBox::Icon ToQt(Icon icon) {
   return QMessageBox::Critical;
 }
 
+// A box is as wide as its text, and the window manager would cut a longer caption short. The title
+// font is the desktop's, bolder than ours: leave room for that and for the frame's buttons.
+void KeepCaptionWhole(QMessageBox& box) {
+  constexpr int kFrameButtons = 120;
+  const int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) * 5 / 4 + kFrameButtons;
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+  }
+}
+
 int RunBox(const Message& message, QMessageBox::StandardButtons buttons) {
   StartToolkit();
   QMessageBox box(ToQt(message.icon), FromMixed(message.caption), FromMixed(message.text), buttons,
                   FrontWindow());
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(QMessageBox::Yes);
+  KeepCaptionWhole(box);
   return RunModal(box);
 }
 
