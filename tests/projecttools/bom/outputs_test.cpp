@@ -200,6 +200,15 @@ TEST_F(BomOutputs, AWideDbaseFieldIsCutWithoutLosingItsText) {
             Format(" %254s%s%-254s%-254s\x1A", "right", std::string(254, 'x'), "right", "R1"));
 }
 
+TEST_F(BomOutputs, ADbaseTableTakesMoreThanElevenFields) {
+  AddPart("R1", {"a", "b", "c", "d", "e", "f", "g", "h"});
+  const std::string table =
+      Output(Dbase, "D1(1),D2(1),D3(1),D4(1),D5(1),D6(1),D7(1),D8(1),T(3),S(2),N(2),Q(1),R(-3)");
+  EXPECT_EQ(table.substr(8, 4), Hex("A101 1200"));
+  EXPECT_EQ(table.substr(32 + 11 * 32, 12), std::string("REFD\0\0\0\0\0\0\0C", 12));
+  EXPECT_EQ(table.substr(32 + 12 * 32), "\r abcdefghRES 11R1 \x1A");
+}
+
 TEST_F(BomOutputs, WithoutPartsTheFilesHaveNoRows) {
   AddPart("U1B", {});
   EXPECT_EQ(Output(Text, kDefaultFormat), WithLineEnds("\f\n\n\n---\n  1\n---\n\n\n\n\n"));
