@@ -81,8 +81,7 @@ class BomKeyTree {
     if (sorted_list_.empty()) common_ = key.size();
     const std::string_view first = sorted_list_.empty() ? key : sorted_list_[0].key;
     common_ = std::ranges::mismatch(first.substr(0, common_), key).in1 - first.begin();
-    sorted_list_.push_back({0, key, CopyToStringBlocks(key_lines_, line.Text()),
-                            CopyToStringBlocks(keys_, designator)});
+    sorted_list_.push_back({0, key, CopyToStringBlocks(key_lines_, line.Text()), designator});
   }
 
   // Takes the items out, in the order of their keys: each holds the parts of one key.
@@ -105,7 +104,7 @@ class BomKeyTree {
     uint64_t prefix;
     std::string_view key;
     std::string_view key_line;
-    std::string_view designator;
+    std::string_view designator;  // in the netlist's text
   };
 
   // Orders as the bytes do, taken as unsigned.
