@@ -233,8 +233,10 @@ std::vector<std::string> Rows(const std::string& text) {
 TEST_F(BomOutputs, ASpreadsheetProgramSeesTheSameRowsInThreeTables) {
   for (const char* designator : {"R10", "R2", "R1"}) AddPart(designator, {"1K", "Resistor, 1%"});
   AddPart("J1", {"HDR", "Header 0.1\" pitch"});
-  const auto as_read = [&](BomForm form, const std::string& file, const std::string& importer) {
-    Output(form, "N(8),Q(8),S(2),D1(-14),S(2),D2(-60),R(-16)");
+  const auto as_read = [&](BomForm form, const std::string& file, const std::string& importer,
+                           const std::string& format =
+                               "N(8),Q(8),S(2),D1(-14),S(2),D2(-60),R(-16)") {
+    Output(form, format);
     const std::string command =
         Format("HOME=$PWD ssconvert -I %s -O 'separator=| quoting-mode=never' %s seen.txt 2>log",
                importer, file);
@@ -249,6 +251,9 @@ TEST_F(BomOutputs, ASpreadsheetProgramSeesTheSameRowsInThreeTables) {
               ElementsAre(resistors, header));
   EXPECT_THAT(as_read(Dbase, "amp.DBF", "Gnumeric_xbase:xbase"),
               ElementsAre("ITEM|QUANTITY|DESC_1|DESC_2|REFD|", resistors, header));
+  EXPECT_THAT(as_read(Worksheet, "amp.WKS", "Gnumeric_lotus:lotus", kDefaultFormat),
+              ElementsAre("1|3|1K  Resistor, 1%|R1,R2,R10|", "2|1|HDR  Header 0.1\" pitch|J1|"))
+      << "the compare columns are one column";
 }
 
 }  // namespace
