@@ -87,7 +87,7 @@ class BomKeyTree {
   // Takes the items out, in the order of their keys: each holds the parts of one key.
   std::vector<BomItem> WalkKeyTree() && {
     for (Entry& entry : sorted_list_) entry.prefix = Prefix(entry.key.substr(common_));
-    std::ranges::stable_sort(sorted_list_, Less);
+    std::ranges::stable_sort(sorted_list_, CompareKeyColumns);
     std::vector<BomItem> items;
     for (size_t i = 0; i < sorted_list_.size(); ++i) {
       if (i == 0 || sorted_list_[i].key != sorted_list_[i - 1].key) {
@@ -115,7 +115,8 @@ class BomKeyTree {
     }
     return prefix;
   }
-  static bool Less(const Entry& a, const Entry& b) {
+  // Whether `a` sorts before `b`.
+  static bool CompareKeyColumns(const Entry& a, const Entry& b) {
     return a.prefix != b.prefix ? a.prefix < b.prefix : a.key < b.key;
   }
 
