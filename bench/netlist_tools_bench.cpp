@@ -59,9 +59,12 @@ void Measure(benchmark::State& state, Design design, const std::function<bool(Us
   state.counters["peak_MB"] = PeakMegabytes();
 }
 
-void Bom(benchmark::State& state, BomForm form, Design design) {
+void Bom(benchmark::State& state, BomForm form, Design design,
+         std::string_view format_line = kDefaultFormatLine) {
+  BomSettings settings;
+  settings.lines[BomSettings::kFormat] = format_line;
   Measure(state, design,
-          [&](User& user) { return MakeBomOutput(form, "amp.npl", {}, user).has_value(); });
+          [&](User& user) { return MakeBomOutput(form, "amp.npl", settings, user).has_value(); });
 }
 
 void Reports(benchmark::State& state, Design design) {
@@ -81,13 +84,19 @@ void Sizes(benchmark::internal::Benchmark* benchmark) {
 using enum BomForm;
 using enum Design;
 
+// A worksheet's numbers end at 32,767: it counts no quantity of equal parts.
+constexpr std::string_view kUncounted = "BOM3=N(8),S(2),D1(14),S(2),D2(-60),R(-16),,C(11-86)";
+
 BENCHMARK_CAPTURE(Bom, text, Text, kAllDifferent)->Apply(Sizes);
 BENCHMARK_CAPTURE(Bom, text_all_equal, Text, kAllEqualOnOneNet)->Apply(Sizes);
-// A worksheet's numbers end at 32,767.
 BENCHMARK_CAPTURE(Bom, worksheet, Worksheet, kFourOfEach)->Apply(Sizes);
+BENCHMARK_CAPTURE(Bom, worksheet_all_equal, Worksheet, kAllEqualOnOneNet, kUncounted)->Apply(Sizes);
 BENCHMARK_CAPTURE(Bom, dbase, Dbase, kAllDifferent)->Apply(Sizes);
+BENCHMARK_CAPTURE(Bom, dbase_all_equal, Dbase, kAllEqualOnOneNet)->Apply(Sizes);
 BENCHMARK_CAPTURE(Bom, fixed_column, FixedColumn, kAllDifferent)->Apply(Sizes);
+BENCHMARK_CAPTURE(Bom, fixed_column_all_equal, FixedColumn, kAllEqualOnOneNet)->Apply(Sizes);
 BENCHMARK_CAPTURE(Bom, delimited, Delimited, kAllDifferent)->Apply(Sizes);
+BENCHMARK_CAPTURE(Bom, delimited_all_equal, Delimited, kAllEqualOnOneNet)->Apply(Sizes);
 BENCHMARK_CAPTURE(Reports, many_nets, kAllDifferent)->Apply(Sizes);
 BENCHMARK_CAPTURE(Reports, one_net, kAllEqualOnOneNet)->Apply(Sizes);
 BENCHMARK_CAPTURE(Rules, many_nets, kAllDifferent)->Apply(Sizes);

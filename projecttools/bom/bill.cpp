@@ -1,7 +1,7 @@
 #include "projecttools/bom/bill.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <cstdint>
 
 #include "projecttools/netlist.h"
 
@@ -71,38 +71,59 @@ std::string_view CopyToStringBlocks(StringBlockList& blocks, std::string_view te
   return {copy, text.copy(copy, text.size())};
 }
 
-// Gathers parts by their keys, and sorts only the items that come of it.
+// Sorts the parts by their keys. Equal keys keep the order in which their parts were read.
 class BomKeyTree {
  public:
   explicit BomKeyTree(StringBlockList& key_lines) : key_lines_(key_lines) {}
 
   void InsertBomKey(const KeyLine& line, std::string_view designator) {
-    auto place = places_.find(line.Key());
-    if (place == places_.end()) {
-      place = places_.emplace(CopyToStringBlocks(keys_, line.Key()), items_.size()).first;
-      sorted_list_.emplace_back(*place);
-      items_.push_back({CopyToStringBlocks(key_lines_, line.Text())});
-    }
-    items_[place->second].designators.emplace_back(designator);
+    const std::string_view key = CopyToStringBlocks(keys_, line.Key());
+    if (sorted_list_.empty()) common_ = key.size();
+    const std::string_view first = sorted_list_.empty() ? key : sorted_list_[0].key;
+    common_ = std::ranges::mismatch(first.substr(0, common_), key).in1 - first.begin();
+    sorted_list_.push_back({0, key, CopyToStringBlocks(key_lines_, line.Text()), designator});
   }
 
-  // Takes the items out, in the order of their keys.
+  // Takes the items out, in the order of their keys: each holds the parts of one key.
   std::vector<BomItem> WalkKeyTree() && {
-    std::ranges::stable_sort(sorted_list_, {}, &Entry::first);
+    for (Entry& entry : sorted_list_) entry.prefix = Prefix(entry.key.substr(common_));
+    std::ranges::stable_sort(sorted_list_, CompareKeyColumns);
     std::vector<BomItem> items;
-    items.reserve(items_.size());
-    for (const auto& [key, place] : sorted_list_) items.push_back(std::move(items_[place]));
+    for (size_t i = 0; i < sorted_list_.size(); ++i) {
+      if (i == 0 || sorted_list_[i].key != sorted_list_[i - 1].key) {
+        items.push_back({sorted_list_[i].key_line});
+      }
+      items.back().designators.emplace_back(sorted_list_[i].designator);
+    }
     return items;
   }
 
  private:
-  using Entry = std::pair<std::string_view, size_t>;  // a key and its item's place
+  struct Entry {
+    // The eight bytes after those that all keys share. They order most entries on their own.
+    uint64_t prefix;
+    std::string_view key;
+    std::string_view key_line;
+    std::string_view designator;  // in the netlist's text
+  };
+
+  // Orders as the bytes do, taken as unsigned.
+  static uint64_t Prefix(std::string_view key) {
+    uint64_t prefix = 0;
+    for (size_t i = 0; i < sizeof prefix; ++i) {
+      prefix = prefix << 8 | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0);
+    }
+    return prefix;
+  }
+  // Whether `a` sorts before `b`.
+  static bool CompareKeyColumns(const Entry& a, const Entry& b) {
+    return a.prefix != b.prefix ? a.prefix < b.prefix : a.key < b.key;
+  }
 
   StringBlockList& key_lines_;
   StringBlockList keys_;
-  std::pmr::unordered_map<std::string_view, size_t> places_{&keys_};
   std::vector<Entry> sorted_list_;
-  std::vector<BomItem> items_;
+  size_t common_ = 0;  // how many bytes begin every key alike
 };
 
 void SortRefDesList(std::vector<std::string>& designators) {

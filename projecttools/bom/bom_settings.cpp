@@ -1,6 +1,6 @@
 #include "projecttools/bom/bom_settings.h"
 
-#include <set>
+#include <array>
 
 #include "platform/system/paths.h"
 #include "platform/system/profile.h"
@@ -27,17 +27,20 @@ std::optional<size_t> SettingOf(std::string_view line) {
 
 std::string WithSettings(std::string_view former_text, const BomSettings& settings) {
   std::string text;
-  std::set<std::string_view> written;
+  std::array<bool, BomSettings::kLineCount> replaced{};
   platform::LineReader lines(former_text);
   while (auto line = lines.Next()) {
-    if (const auto setting = SettingOf(*line)) line = settings.lines[*setting];
+    if (const auto setting = SettingOf(*line)) {
+      line = settings.lines[*setting];
+      replaced[*setting] = true;
+    }
     text.append(*line).append(platform::kLineEnd);
-    written.insert(*line);
   }
   // In another section a new line could be taken for a library or for the PCB directory.
   platform::Profile profile(text);
-  for (const std::string& line : settings.lines) {
-    if (!line.empty() && !written.contains(line)) profile.AddLine(kSection, line);
+  for (size_t setting = 0; setting < replaced.size(); ++setting) {
+    const std::string& line = settings.lines[setting];
+    if (!line.empty() && !replaced[setting]) profile.AddLine(kSection, line);
   }
   return profile.Text();
 }

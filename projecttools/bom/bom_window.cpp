@@ -55,23 +55,28 @@ BomWindow::BomWindow(std::string netlist_path, BomSettings settings, User& user)
 }
 
 void BomWindow::MAINWNDPROC(const Event& event) {
-  if (std::holds_alternative<CloseRequest>(event)) return Quit();
+  if (std::holds_alternative<CloseRequest>(event)) return Leave();
   const auto* command = std::get_if<Command>(&event);
   if (!command) return;
   switch (command->id) {
-    case kChangeFormat: return RunFormatDialog(settings_, user_);
+    case kChangeFormat:
+      if (!RunFormatDialog(settings_, user_)) failed_ = true;
+      return;
     case kWriteText: return Write(BomForm::Text);
     case kWriteWorksheet: return Write(BomForm::Worksheet);
     case kWriteDbase: return Write(BomForm::Dbase);
     case kWriteFixedColumn: return Write(BomForm::FixedColumn);
     case kWriteDelimited: return Write(BomForm::Delimited);
-    case kExitBom: return Quit();
+    case kExitBom: return Leave();
   }
 }
+
+void BomWindow::Leave() { Quit(failed_ ? kExitFailure : kExitSuccess); }
 
 void BomWindow::Write(BomForm form) {
   const BusyCursor busy;
   const auto path = MakeBomOutput(form, netlist_path_, settings_, user_);
+  if (!path) failed_ = true;
   if (path && form == BomForm::Text &&
       user_.Confirm({"Do you want to view the BOM File?", Icon::Information, "View BOM File"})) {
     ViewFile(*path, user_);

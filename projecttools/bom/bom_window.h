@@ -28,14 +28,18 @@ class BomWindow {
  private:
   void MAINWNDPROC(const platform::Event& event);
   void Write(BomForm form);
+  // Ends the program, with a failure when any output or save failed.
+  void Leave();
 
   std::string netlist_path_;
   BomSettings settings_;
   platform::User& user_;
+  bool failed_ = false;
   platform::Window window_;
 };
 
-// The argument is the netlist. Returns when the user leaves the window.
+// The argument is the netlist. Returns when the user leaves the window, and false when an output
+// or a save of the settings failed on the way.
 bool RunBillOfMaterials(const Arguments& arguments, platform::User& user);
 
 }  // namespace projecttools

@@ -26,23 +26,29 @@ void StoreLine(Dialog& dialog, BomSettings& settings) {
   dialog[kFormatLines].SetRow(*row, settings.lines[*row]);
 }
 
-void OfferToSave(const BomSettings& settings, User& user) {
-  if (user.Confirm({"Do you want Save the BOM Format?", Icon::Information, "Save BOM Format"})) {
-    SaveBomSettings(settings, user);
-  }
+// True unless the user chose to save and the save failed.
+bool OfferToSave(const BomSettings& settings, User& user) {
+  return !user.Confirm(
+             {"Do you want Save the BOM Format?", Icon::Information, "Save BOM Format"}) ||
+         SaveBomSettings(settings, user);
 }
 
-void BOMFORMAT(Dialog& dialog, const Event& event, BomSettings& settings, User& user) {
+void BOMFORMAT(Dialog& dialog, const Event& event, BomSettings& settings, User& user,
+               bool& saves_failed) {
   const auto* command = std::get_if<Command>(&event);
   if (!command) return;
   switch (command->id) {
     case kFormatLines: return dialog[kFormatLine].SetText(dialog[kFormatLines].Text());
     case kFormatDone: return StoreLine(dialog, settings);
     case kFormatSave:
-      if (SaveBomSettings(settings, user)) settings.modified = false;
+      if (SaveBomSettings(settings, user)) {
+        settings.modified = false;
+      } else {
+        saves_failed = true;
+      }
       return;
     case kFormatOk:
-      if (settings.modified) OfferToSave(settings, user);
+      if (settings.modified && !OfferToSave(settings, user)) saves_failed = true;
       [[fallthrough]];
     case kFormatCancel: return dialog.End(command->id);
   }
@@ -50,11 +56,15 @@ void BOMFORMAT(Dialog& dialog, const Event& event, BomSettings& settings, User& 
 
 }  // namespace
 
-void RunFormatDialog(BomSettings& settings, User& user) {
+bool RunFormatDialog(BomSettings& settings, User& user) {
+  bool saves_failed = false;
   Dialog dialog({"Change BOM Header or Format"}, FORMATDLG(),
-                [&](Dialog& self, const Event& event) { BOMFORMAT(self, event, settings, user); });
+                [&](Dialog& self, const Event& event) {
+                  BOMFORMAT(self, event, settings, user, saves_failed);
+                });
   dialog[kFormatLines].SetRows({settings.lines.begin(), settings.lines.end()});
   dialog.Run();
+  return !saves_failed;
 }
 
 }  // namespace projecttools

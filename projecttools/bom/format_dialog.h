@@ -15,7 +15,7 @@ enum FormatDialogId {
   kFormatSave = 104,
 };
 
-// A changed line stays in `settings` however the dialog is left.
-void RunFormatDialog(BomSettings& settings, platform::User& user);
+// A changed line stays in `settings` however the dialog is left. False when a save failed.
+bool RunFormatDialog(BomSettings& settings, platform::User& user);
 
 }  // namespace projecttools

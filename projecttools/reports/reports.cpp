@@ -1,6 +1,7 @@
 #include "projecttools/reports/reports.h"
 
-#include <set>
+#include <algorithm>
+#include <vector>
 
 #include "platform/system/format.h"
 #include "platform/system/paths.h"
@@ -70,10 +71,13 @@ void WriteRefDesReport(NetlistReader& netlist, const PageList& pages, ReportPage
 
 void WriteLabelReport(NetlistReader& netlist, const PageList& pages, ReportPages& report) {
   report.BeginReport("REPORT LABEL");
+  std::vector<int64_t> page_numbers;  // of one net, each once and in order
   while (const NetBlock* net = netlist.NextNet()) {
     if (net->name.starts_with(kUnnamedNet)) continue;
-    std::set<int64_t> page_numbers;
-    for (const NetPin& pin : net->pins) page_numbers.insert(pin.page);
+    page_numbers.clear();
+    for (const NetPin& pin : net->pins) page_numbers.push_back(pin.page);
+    std::ranges::sort(page_numbers);
+    page_numbers.erase(std::ranges::unique(page_numbers).begin(), page_numbers.end());
     report.WriteLine("%s", net->name);
     for (const int64_t page : page_numbers) {
       report.WriteLine("              * %s", ShownPageName(pages, page));

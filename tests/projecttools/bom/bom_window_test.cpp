@@ -107,11 +107,15 @@ TEST_F(BomTool, OnlyASaveThatSucceedsSparesTheQuestion) {
   InFormatDialog(change_save_and_leave);
   EXPECT_THAT(desktop.TakeTexts(),
               ElementsAre(StartsWith("ERROR - Opening File:"), kSaveQuestion.text));
+  main.Press("Esc");
+  EXPECT_EQ(desktop.TakeQuitRequest(), 1);
 }
 
 TEST_F(BomTool, NothingIsOfferedAfterAFailureAndNothingStartsWithoutSettings) {
   ASSERT_TRUE(platform::RemoveFile("amp.npl") && platform::RemoveFile("windows/KALVERX.INI"));
   main.Click(kWriteText);
+  main.Click(kExitBom);
+  EXPECT_EQ(desktop.TakeQuitRequest(), 1) << "the failure shows in the exit status";
   EXPECT_EQ(RunTool(kTarrik, RunBillOfMaterials, {"amp.npl"}, platform::DesktopUser()), 1);
   EXPECT_THAT(desktop.TakeTexts(),
               ElementsAre("ERROR - Opening File:\n amp.npl",

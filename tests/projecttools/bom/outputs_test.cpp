@@ -200,6 +200,15 @@ TEST_F(BomOutputs, AWideDbaseFieldIsCutWithoutLosingItsText) {
             Format(" %254s%s%-254s%-254s\x1A", "right", std::string(254, 'x'), "right", "R1"));
 }
 
+TEST_F(BomOutputs, ADbaseTableTakesMoreThanElevenFields) {
+  AddPart("R1", {"a", "b", "c", "d", "e", "f", "g", "h"});
+  const std::string table =
+      Output(Dbase, "D1(1),D2(1),D3(1),D4(1),D5(1),D6(1),D7(1),D8(1),T(3),S(2),N(2),Q(1),R(-3)");
+  EXPECT_EQ(table.substr(8, 4), Hex("A101 1200"));
+  EXPECT_EQ(table.substr(32 + 11 * 32, 12), std::string("REFD\0\0\0\0\0\0\0C", 12));
+  EXPECT_EQ(table.substr(32 + 12 * 32), "\r abcdefghRES 11R1 \x1A");
+}
+
 TEST_F(BomOutputs, WithoutPartsTheFilesHaveNoRows) {
   AddPart("U1B", {});
   EXPECT_EQ(Output(Text, kDefaultFormat), WithLineEnds("\f\n\n\n---\n  1\n---\n\n\n\n\n"));
@@ -224,8 +233,10 @@ std::vector<std::string> Rows(const std::string& text) {
 TEST_F(BomOutputs, ASpreadsheetProgramSeesTheSameRowsInThreeTables) {
   for (const char* designator : {"R10", "R2", "R1"}) AddPart(designator, {"1K", "Resistor, 1%"});
   AddPart("J1", {"HDR", "Header 0.1\" pitch"});
-  const auto as_read = [&](BomForm form, const std::string& file, const std::string& importer) {
-    Output(form, "N(8),Q(8),S(2),D1(-14),S(2),D2(-60),R(-16)");
+  const auto as_read = [&](BomForm form, const std::string& file, const std::string& importer,
+                           const std::string& format =
+                               "N(8),Q(8),S(2),D1(-14),S(2),D2(-60),R(-16)") {
+    Output(form, format);
     const std::string command =
         Format("HOME=$PWD ssconvert -I %s -O 'separator=| quoting-mode=never' %s seen.txt 2>log",
                importer, file);
@@ -240,6 +251,9 @@ TEST_F(BomOutputs, ASpreadsheetProgramSeesTheSameRowsInThreeTables) {
               ElementsAre(resistors, header));
   EXPECT_THAT(as_read(Dbase, "amp.DBF", "Gnumeric_xbase:xbase"),
               ElementsAre("ITEM|QUANTITY|DESC_1|DESC_2|REFD|", resistors, header));
+  EXPECT_THAT(as_read(Worksheet, "amp.WKS", "Gnumeric_lotus:lotus", kDefaultFormat),
+              ElementsAre("1|3|1K  Resistor, 1%|R1,R2,R10|", "2|1|HDR  Header 0.1\" pitch|J1|"))
+      << "the compare columns are one column";
 }
 
 }  // namespace
