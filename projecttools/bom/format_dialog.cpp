@@ -10,7 +10,6 @@ using namespace platform;
 // Enter presses Done, since OK would drop what has just been typed.
 Item FORMATDLG() {
   return Column({
-      Label("Choose a line, change it below, and press Done."),
       List(kFormatLines).AtLeast({640, 80}),
       Row({Edit(kFormatLine), Button(kFormatDone, "Done", kDefault)}),
       Row({Stretch(), Button(kFormatOk, "OK"), Button(kFormatSave, "Save"),
