@@ -7,6 +7,9 @@ using libstore::kUnitScale;
 using platform::kPixelsPerInch;
 
 constexpr int kDeviceUnitsPerInch = 1000;
+// Across, in pixels. Larger figures are few, and the canvas fills them faster.
+constexpr int kLargestPixelFigure = 512;
+constexpr int kWidestSquarePen = 2;
 
 enum Side : unsigned { kLeftOf = 1, kRightOf = 2, kBelow = 4, kAbove = 8 };
 
@@ -91,7 +94,8 @@ Color EditView::SelectObjectPen(const ObjectPen& pen, DrawMode mode) {
   const Color color = canvas_.CurrentMix() == platform::Mix::Xor ? kWhite : InkFor(pen.color, mode);
   // Rounded up, or bold text would look plain at full size.
   const int64_t width = (ZoomToDevice(pen.width) * kPixelsPerInch - 1) / kDeviceUnitsPerInch + 1;
-  canvas_.SetPen({color, std::max(static_cast<int>(width), 1), PenStyleOf(pen.style)});
+  const platform::Pen selected{color, std::max(static_cast<int>(width), 1), PenStyleOf(pen.style)};
+  SetCanvasPen(selected);
   return color;
 }
 
@@ -117,8 +121,35 @@ void EditView::DrawPixels(const PageRect& area, platform::Size size,
   canvas_.DrawPixels({first.x, first.y, last.x - first.x, last.y - first.y}, size, pixels);
 }
 
+void EditView::SetCanvasPen(const platform::Pen& pen) {
+  canvas_.SetPen(pen);
+  pen_ = pen;
+}
+
+bool EditView::SetsPixelsOf(int width, int height, bool breaks) const {
+  const bool solid = pen_.style == platform::PenStyle::Solid;
+  return pen_.width == 1 && (solid || breaks) && width <= kLargestPixelFigure &&
+         height <= kLargestPixelFigure;
+}
+
+void EditView::SetPixels(Color color) {
+  canvas_.SetPixels(figure_.Runs(), color);
+  figure_.Clear();
+}
+
 void EditView::DrawSegment(LongPoint from, LongPoint to) {
-  if (ClipSegment(from, to)) canvas_.Line(PageToPixel(from), PageToPixel(to));
+  if (!ClipSegment(from, to)) return;
+  const platform::Point start = PageToPixel(from);
+  const platform::Point end = PageToPixel(to);
+  // A clipped segment lies within the view. Wider pens have round ends, which the canvas draws.
+  if (pen_.width == 1) {
+    AddLine(figure_, start, end, pen_.style);
+  } else if (pen_.width <= kWidestSquarePen && pen_.style == platform::PenStyle::Solid) {
+    AddWideLine(figure_, start, end, pen_.width);
+  } else {
+    return canvas_.Line(start, end);
+  }
+  SetPixels(pen_.color);
 }
 
 void EditView::DrawPolygon(std::span<const LongPoint> corners, std::optional<Color> fill) {
@@ -129,16 +160,41 @@ void EditView::DrawPolygon(std::span<const LongPoint> corners, std::optional<Col
   if (corners.size() <= 2) return DrawSegment(corners.front(), corners.back());
   pixels_.clear();
   for (const LongPoint corner : corners) pixels_.push_back(PageToPixel(corner));
-  canvas_.Polygon(pixels_, fill);
+  const auto [left, right] = std::ranges::minmax(pixels_, {}, &platform::Point::x);
+  const auto [top, bottom] = std::ranges::minmax(pixels_, {}, &platform::Point::y);
+  if (!SetsPixelsOf(right.x - left.x, bottom.y - top.y, true)) {
+    return canvas_.Polygon(pixels_, fill);
+  }
+  if (fill) {
+    AddInside(figure_, pixels_);
+    SetPixels(*fill);
+  }
+  AddOutline(figure_, pixels_, pen_.style);
+  SetPixels(pen_.color);
 }
 
 void EditView::DrawCircle(LongPoint centre, int radius, std::optional<Color> fill) {
-  if (!IsCulled(centre, radius)) canvas_.Circle(PageToPixel(centre), LengthToPixels(radius), fill);
+  if (IsCulled(centre, radius)) return;
+  const platform::Point middle = PageToPixel(centre);
+  const int pixels = std::abs(LengthToPixels(radius));
+  if (!SetsPixelsOf(2 * pixels, 2 * pixels)) return canvas_.Circle(middle, pixels, fill);
+  if (fill) {
+    AddDisc(figure_, middle, pixels);
+    SetPixels(*fill);
+  }
+  AddCircle(figure_, middle, pixels);
+  SetPixels(pen_.color);
 }
 
 void EditView::DrawArc(LongPoint centre, int radius, int start_angle, int sweep) {
   if (IsCulled(centre, radius)) return;
-  canvas_.Arc(PageToPixel(centre), LengthToPixels(radius), start_angle, sweep);
+  const platform::Point middle = PageToPixel(centre);
+  const int pixels = std::abs(LengthToPixels(radius));
+  if (!SetsPixelsOf(2 * pixels, 2 * pixels)) {
+    return canvas_.Arc(middle, pixels, start_angle, sweep);
+  }
+  AddArc(figure_, middle, pixels, start_angle, sweep);
+  SetPixels(pen_.color);
 }
 
 void EditView::DrawText(std::string_view text, const TextLayout& layout) {

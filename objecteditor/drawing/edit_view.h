@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "objecteditor/drawing/pixels.h"
 #include "objecteditor/drawing/stroke_font.h"
 #include "objecteditor/model/graphic_object.h"
 #include "platform/desktop/canvas.h"
@@ -50,7 +51,7 @@ class EditView {
   // Gives the colour of the pen: white under exclusive-or, else the ink.
   Color SelectObjectPen(const ObjectPen& pen, DrawMode mode);
   // A thin solid pen of exactly this colour.
-  void SelectPen(Color color) { canvas_.SetPen({color}); }
+  void SelectPen(Color color) { SetCanvasPen({color}); }
   // What a filled shape is filled with: nothing while the fill mode is off.
   std::optional<Color> Brush(Color color) const;
   void SetMix(platform::Mix mix) { canvas_.SetMix(mix); }
@@ -69,6 +70,11 @@ class EditView {
   unsigned Outcode(LongPoint point) const;
   bool IsCulled(LongPoint centre, int radius) const;
   int LengthToPixels(int64_t length) const;
+  // Small figures of a thin pen are set as pixels, and the rest the canvas draws. Only straight
+  // lines are broken here for a pen that is not solid.
+  bool SetsPixelsOf(int width, int height, bool breaks = false) const;
+  void SetPixels(Color color);
+  void SetCanvasPen(const platform::Pen& pen);
 
   platform::Canvas& canvas_;
   const EditorPreferences& preferences_;
@@ -76,8 +82,12 @@ class EditView {
   int zoom_ = libstore::kUnitScale;
   int canvas_height_ = 0;
 
+  // The pen of the canvas.
+  platform::Pen pen_;
+
   // Kept between figures for their memory.
   std::vector<platform::Point> pixels_;
+  Pixels figure_;
   std::vector<Stroke> strokes_;
 };
 

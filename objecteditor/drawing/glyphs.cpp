@@ -124,9 +124,9 @@ constexpr Glyph kGlyphs[] = {
     {'}',  {58},  "5,105 ~20,105 20,90 20,62 ~20,48 33,48 ~20,48 20,34 20,5 ~20,-10 5,-10"},
     {'~',  {85},  "5,44 ~8,59 20,59 ~27,59 33,51 ~39,43 46,43 ~58,43 61,58"},
     {127,  {60},  "5,80 ~5,95 20,95 ~35,95 35,80 ~35,65 20,65 ~5,65 5,80"},            // degree
-    {139,  {50},  "15,65 15,5|3,92 3,83|27,92 27,83"},                                 // i diaeresis
-    {140,  {50},  "15,65 15,5|0,79 15,96 30,79"},                                      // i circumflex
-    {141,  {40},  "15,65 15,5|2,98 19,79"},                                            // i grave
+    {139,  {50},  "15,65 15,5|3,90 3,81|27,90 27,81"},                                 // i diaeresis
+    {140,  {50},  "15,65 15,5|0,78 15,95 30,78"},                                      // i circumflex
+    {141,  {40},  "15,65 15,5|2,95 19,78"},                                            // i grave
     {145,  {107}, "8,58 ~14,65 25,65 ~44,65 44,46 44,28 ~44,5 22,5 ~5,5 5,21 ~5,37 22,37 "  // ae
                   "84,37 ~84,65 64,65 ~44,65 44,42|44,30 ~44,5 65,5 ~76,5 82,12"},
     {146,  {115}, "3,5 42,95 92,95|52,95 52,5 92,5|52,52 85,52|14,30 52,30"},          // AE
@@ -143,19 +143,24 @@ constexpr Glyph kGlyphs[] = {
 // clang-format on
 
 // Marks, as they stand over or under a small letter.
-constexpr std::string_view kAcute = "20,79 37,98";
-constexpr std::string_view kGrave = "17,98 34,79";
-constexpr std::string_view kCircumflex = "11,79 27,96 43,79";
-constexpr std::string_view kDiaeresis = "14,92 14,83|40,92 40,83";
-constexpr std::string_view kRing = "17,87 ~17,97 27,97 ~37,97 37,87 ~37,77 27,77 ~17,77 17,87";
+constexpr std::string_view kAcute = "20,78 36,95";
+constexpr std::string_view kGrave = "18,95 34,78";
+constexpr std::string_view kCircumflex = "11,78 27,95 43,78";
+constexpr std::string_view kDiaeresis = "14,90 14,81|40,90 40,81";
+constexpr std::string_view kRing = "19,85 ~19,95 27,95 ~35,95 35,85 ~35,75 27,75 ~19,75 19,85";
 constexpr std::string_view kCedilla = "28,5 25,-6 ~37,-6 37,-15 ~37,-25 19,-24";
-constexpr GlyphPoint kOverCapital{8, 26};
+// A capital under a mark is drawn lower, so that the mark stays within the height of a capital.
+constexpr int kMarkedCapitalTop = 72;
+constexpr int kCapitalTop = 95;
+constexpr int kBaseLine = 5;
+constexpr GlyphPoint kOverCapital{8, 0};
 
 struct MarkedLetter {
   uint8_t code;
   char letter;
   std::string_view mark;
   GlyphPoint shift;
+  bool lowered = false;
 };
 
 // clang-format off
@@ -171,15 +176,15 @@ constexpr MarkedLetter kMarkedLetters[] = {
     {136, 'e', kCircumflex},
     {137, 'e', kDiaeresis},
     {138, 'e', kGrave},
-    {142, 'A', kDiaeresis, kOverCapital},
-    {143, 'A', kRing, kOverCapital},
-    {144, 'E', kAcute, {3, kOverCapital.y}},
+    {142, 'A', kDiaeresis, kOverCapital, true},
+    {143, 'A', kRing, kOverCapital, true},
+    {144, 'E', kAcute, {3, kOverCapital.y}, true},
     {147, 'o', kCircumflex},
     {148, 'o', kDiaeresis},
     {150, 'u', kCircumflex},
     {151, 'u', kGrave},
-    {153, 'O', kDiaeresis, kOverCapital},
-    {154, 'U', kDiaeresis, {5, kOverCapital.y}},
+    {153, 'O', kDiaeresis, kOverCapital, true},
+    {154, 'U', kDiaeresis, {5, kOverCapital.y}, true},
 };
 // clang-format on
 
@@ -210,6 +215,10 @@ void AddOutline(std::vector<PenMove>& moves, std::string_view outline, GlyphPoin
   }
 }
 
+int Lowered(int y) {
+  return kBaseLine + (y - kBaseLine) * (kMarkedCapitalTop - kBaseLine) / (kCapitalTop - kBaseLine);
+}
+
 const auto StrokeFont = [] {
   std::array<std::optional<StrokeShape>, 256> font;
   for (const Glyph& glyph : kGlyphs) {
@@ -218,6 +227,9 @@ const auto StrokeFont = [] {
   }
   for (const MarkedLetter& marked : kMarkedLetters) {
     font[marked.code] = font[marked.letter];
+    if (marked.lowered) {
+      for (PenMove& move : font[marked.code]->moves) move.to.y = Lowered(move.to.y);
+    }
     AddOutline(font[marked.code]->moves, marked.mark, marked.shift);
   }
   return font;

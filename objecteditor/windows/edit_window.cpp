@@ -40,10 +40,11 @@ class EditWindow : public MdiChild {
     frame.SetHelpMode(false);
   }
 
+  // Without a name the window keeps its title.
   void ShowObject(const std::string& name, Drawing drawing) {
     record_.name = name;
     record_.drawing = std::move(drawing);
-    Window().SetTitle(name);
+    if (!name.empty()) Window().SetTitle(name);
     record_.Repaint();
   }
 
@@ -119,13 +120,15 @@ class EditWindow : public MdiChild {
   EditWindowRecord record_;
 };
 
+// The window stays empty until the user has chosen what it is to show.
 void FillWindow(Frame& frame, EditWindow& window, const NameListDialog& list, size_t& row,
-                auto load) {
+                Drawing (*make_new)(), auto load) {
   LibraryAccess& library = *frame.State().library;
   window.Window().ShowMaximized();
   const NameChoice choice = RunNameList(list, library, row);
   if (choice.kind == NameChoice::kNone) return frame.Destroy(window);
-  if (choice.name.empty()) return;
+  // OK on an empty list starts a new object too.
+  if (choice.name.empty()) return window.ShowObject("", make_new());
   std::optional<Drawing> drawing =
       platform::UnlessOutOfMemory([&] { return load(library, choice.name); },
                                   [&] { library.User().Tell(DrawingFullMessage()); });
@@ -140,15 +143,20 @@ void EditSymbol(Frame& frame) {
   if (!state.library) return;
   auto* window = frame.Open<EditWindow>(
       platform::Format("Untitled Symbol %d", ++state.symbol_windows_opened), Drawing());
-  if (window) FillWindow(frame, *window, SYMBOL_LIST, state.symbol_row, LoadSymbolDrawing);
+  if (window) {
+    FillWindow(
+        frame, *window, SYMBOL_LIST, state.symbol_row, [] { return Drawing(); }, LoadSymbolDrawing);
+  }
 }
 
 void EditTemplate(Frame& frame) {
   EditorState& state = frame.State();
   if (!state.library) return;
   auto* window = frame.Open<EditWindow>(
-      platform::Format("Untitled Template %d", ++state.template_windows_opened), NewTemplate());
-  if (window) FillWindow(frame, *window, TEMPLATE_LIST, state.template_row, LoadTemplateDrawing);
+      platform::Format("Untitled Template %d", ++state.template_windows_opened),
+      Drawing{.template_parts = TemplateParts()});
+  if (window)
+    FillWindow(frame, *window, TEMPLATE_LIST, state.template_row, NewTemplate, LoadTemplateDrawing);
 }
 
 }  // namespace objecteditor

@@ -20,6 +20,13 @@ struct Pen {
   bool operator==(const Pen&) const = default;
 };
 
+// Pixels side by side, from `start` to the right.
+struct PixelRun {
+  Point start;
+  int length = 1;
+  bool operator==(const PixelRun&) const = default;
+};
+
 // How what is drawn joins what is there.
 enum class Mix { Copy, Xor };
 
@@ -41,6 +48,8 @@ class Canvas {
 
   virtual void Fill(Rect area, Color color) = 0;
   virtual void SetPixel(Point point, Color color) = 0;
+  // The same for rows of pixels, many at once, at a fraction of the cost of drawing figures.
+  virtual void SetPixels(std::span<const PixelRun> runs, Color color) = 0;
   // Stretches rows of pixels, the top one first, over `area`.
   virtual void DrawPixels(Rect area, Size size, std::span<const Color> pixels) = 0;
   virtual void DrawArtwork(Rect area, const Artwork& artwork) = 0;

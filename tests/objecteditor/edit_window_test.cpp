@@ -61,6 +61,19 @@ TEST_F(EditingWindow, ANameThatCouldNotBeOpenedAgainIsRefused) {
   EXPECT_FALSE(child.IsOpen());
 }
 
+TEST_F(EditingWindow, ATemplateShowsNothingUntilItIsChosenAndAnEmptyListStartsANewOne) {
+  desktop.WillWorkDialog("KALVERx Template List", [&](const test::Pilot& dialog) {
+    const std::vector<Color> picture = desktop.Window("Untitled Template 1").Pixels(kCanvas);
+    // Neither the attribute texts nor the bounding box of a new template.
+    EXPECT_TRUE(std::ranges::none_of(
+        picture, [](Color pixel) { return pixel == 0xFF0000 || pixel == 0xFFFF00; }));
+    dialog.Click(101);
+  });
+  LibraryWindow().Click(kEditTemplateButton);
+  child = desktop.Window("Untitled Template 1");
+  EXPECT_EQ(Saved<TemplateRecord>().refd.position, (Point{-1500, 0}));
+}
+
 TEST_F(EditingWindow, StaysOpenAndModifiedWhenItsSaveDoesNotHappen) {
   PutSymbol(library, "TAKEN", {});
   NewSymbol();

@@ -74,7 +74,8 @@ TEST(StrokeFont, EveryGlyphKeepsToItsCell) {
     for (const auto& [point, draws] : shape->moves) {
       EXPECT_TRUE(point.x >= 0 && point.x <= shape->advance.x - 15) << code;
       EXPECT_TRUE(point.y >= (capital_or_digit ? 5 : -25)) << code;
-      EXPECT_TRUE(point.y <= (capital_or_digit ? 95 : 125)) << code;
+      // Nothing reaches the overline, which runs 10 above the height of the text.
+      EXPECT_TRUE(point.y <= (capital_or_digit ? 95 : 105)) << code;
     }
   }
   EXPECT_EQ(glyphs, 133);

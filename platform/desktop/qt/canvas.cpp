@@ -1,5 +1,6 @@
 #include <QMouseEvent>
 #include <QVarLengthArray>
+#include <climits>
 #include <cmath>
 
 #include "platform/desktop/qt/widget_control.h"
@@ -69,14 +70,33 @@ class CanvasControl : public WidgetControl<QWidget>, public Canvas {
     Touch(ToQt(area));
   }
   void SetPixel(Point point, Color color) override {
-    if (!Contains(point)) return;
+    const PixelRun run{point};
+    SetPixels({&run, 1}, color);
+  }
+  void SetPixels(std::span<const PixelRun> runs, Color color) override {
     const QRgb rgb = ToRgb(color);
-    for (int row = 0; row < ratio_; ++row) {
-      for (QRgb& pixel : std::span(PixelAt(point) + row * image_.width(), ratio_)) {
-        pixel = mix_ == Mix::Xor ? pixel ^ (rgb & RGB_MASK) : rgb;
+    const QRgb mask = rgb & RGB_MASK;
+    const bool mixes = mix_ == Mix::Xor;
+    const int stride = image_.width();
+    const Size size = Extent();
+    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+    for (const auto& [start, length] : runs) {
+      const int first = std::max(start.x, 0);
+      const int end = std::min(start.x + length, size.width);
+      if (first >= end || unsigned(start.y) >= unsigned(size.height)) continue;
+      for (int row = 0; row < ratio_; ++row) {
+        QRgb* const from = pixels_ + (start.y * ratio_ + row) * stride + first * ratio_;
+        const std::span pixels(from, (end - first) * ratio_);
+        if (mixes) {
+          for (QRgb& pixel : pixels) pixel ^= mask;
+        } else {
+          std::ranges::fill(pixels, rgb);
+        }
       }
+      left = std::min(left, first), right = std::max(right, end - 1);
+      top = std::min(top, start.y), bottom = std::max(bottom, start.y);
     }
-    Touch(QRect(point.x, point.y, 1, 1));
+    if (left <= right) Touch(QRect(QPoint(left, top), QPoint(right, bottom)));
   }
   void DrawPixels(Rect area, Size size, std::span<const Color> pixels) override {
     QImage source(ToQt(size), QImage::Format_RGB32);
