@@ -147,6 +147,17 @@ TEST_F(PageConversion, AFileIsNeverItsOwnOutput) {
   }
 }
 
+TEST_F(PageConversion, AListingThatCannotBeCreatedIsNotOffered) {
+  WritePages("AMP", 1);
+  sandbox.Write("AMP.ERR", "former");
+  sandbox.WriteProtect("AMP.ERR");
+  Convert("AMP.P01", PageMode::OnePage);
+  EXPECT_THAT(user.Texts(), ElementsAre("ERROR - Opening Error File: AMP.ERR",
+                                        "Invalid Operarion or Hardware Error"));
+  EXPECT_THAT(Outputs(), IsEmpty());
+  EXPECT_EQ(Listing(), "former");
+}
+
 TEST_F(PageConversion, AProjectFileThatCannotBeWrittenFails) {
   WritePages("AMP", 1);
   sandbox.Write("AMP.SPJ", "former");
