@@ -59,6 +59,7 @@ TEST_F(PageConversion, AllPagesRunFromTheFirstToTheFirstGap) {
 TEST_F(PageConversion, AHierarchicalDesignListsItsXPagesUpTo99) {
   WritePages("AMP", 100, OldPage().Part(0, 0, "LBLSWAP,,A,B"));
   Convert("AMP.P01", PageMode::Hierarchical);
+  EXPECT_EQ(progress.shown.front(), "Convert Hierarchical Page: AMP.P01");
   pagefiles::Project expected{.pages = Outputs()};
   std::erase(expected.pages, "AMP.SPJ");
   ASSERT_EQ(expected.pages.size(), 99u);
