@@ -65,8 +65,10 @@ bool Conversion::GoesOn() {
   return !failed_;
 }
 
+// Without a listing there is nothing to offer: its failure has been shown already.
 void Conversion::Finish() {
-  if (has_listing_ && !listing.Text().empty()) {
+  if (!has_listing_) return;
+  if (!listing.Text().empty()) {
     const auto saved = listing.Save();
     if (!saved) Fail(platform::FileErrorMessage(saved.Error(), listing.Path()));
   }

@@ -43,7 +43,7 @@ class Conversion {
   // Looks at the Cancel button too, which fails the conversion.
   bool GoesOn();
 
-  // Saves the listing, and offers to show it when there is reason to.
+  // Saves the listing, and offers to show it when there is reason to and it could be created.
   void Finish();
 
   platform::User& user;

@@ -59,6 +59,7 @@ TEST_F(PageConversion, AllPagesRunFromTheFirstToTheFirstGap) {
 TEST_F(PageConversion, AHierarchicalDesignListsItsXPagesUpTo99) {
   WritePages("AMP", 100, OldPage().Part(0, 0, "LBLSWAP,,A,B"));
   Convert("AMP.P01", PageMode::Hierarchical);
+  EXPECT_EQ(progress.shown.front(), "Convert Hierarchical Page: AMP.P01");
   pagefiles::Project expected{.pages = Outputs()};
   std::erase(expected.pages, "AMP.SPJ");
   ASSERT_EQ(expected.pages.size(), 99u);
@@ -145,6 +146,17 @@ TEST_F(PageConversion, AFileIsNeverItsOwnOutput) {
     EXPECT_THAT(user.Texts().at(0), StartsWith("ERROR - Output Would Replace"));
     EXPECT_EQ(sandbox.Read(name), OldPage().Bytes());
   }
+}
+
+TEST_F(PageConversion, AListingThatCannotBeCreatedIsNotOffered) {
+  WritePages("AMP", 1);
+  sandbox.Write("AMP.ERR", "former");
+  sandbox.WriteProtect("AMP.ERR");
+  Convert("AMP.P01", PageMode::OnePage);
+  EXPECT_THAT(user.Texts(), ElementsAre("ERROR - Opening Error File: AMP.ERR",
+                                        "Invalid Operarion or Hardware Error"));
+  EXPECT_THAT(Outputs(), IsEmpty());
+  EXPECT_EQ(Listing(), "former");
 }
 
 TEST_F(PageConversion, AProjectFileThatCannotBeWrittenFails) {
