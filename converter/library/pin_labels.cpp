@@ -9,7 +9,6 @@ namespace {
 constexpr int kPinLength = 24;
 constexpr int kCharacterSize = 9;
 constexpr size_t kMaxStringLength = 15;
-constexpr size_t kMaxLabelLength = 69;
 
 bool AreNeighbours(const VerticalChar& a, const VerticalChar& b) {
   return std::abs(a.position.x - b.position.x) < 15 && std::abs(a.position.y - b.position.y) < 5;
@@ -73,7 +72,7 @@ LegacyTextNode* BestFor(const LegacyPinNode& pin, std::vector<LegacyTextNode>& t
 bool TakeAsLabel(LegacyPinNode& pin, LegacyTextNode* text) {
   if (!text || text->used) return false;
   text->used = true;
-  pin.label = text->text.substr(0, kMaxLabelLength);
+  pin.label = text->text;
   pin.label_position = text->position;
   return true;
 }

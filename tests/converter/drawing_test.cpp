@@ -95,6 +95,14 @@ TEST_F(Drawings, TextsFollowTheDrawingAndColumnsOfCharactersBecomeWords) {
              Text({562, -660}, "Z"), Text({125, -610}, "AND"), Text({125, -810}, "OR")}));
 }
 
+TEST_F(Drawings, TextsThatBeginWithAParameterCodeAreNotDrawn) {
+  const auto text = [](int code) { return std::string{char(code), 'x'}; };
+  Object object;
+  for (const int code : {1, 6, 11, 26, 252, 253}) object.Text(0, 0, text(code));
+  EXPECT_EQ(ItemsOf(object), (Items{Text({0, -110}, text(252)), Text({0, -110}, text(26)),
+                                    Text({0, -110}, text(11))}));
+}
+
 TEST_F(Drawings, MissingNestedObjectsShowAsDummy) {
   parts.Add("A", Object().LineDown(0, 0, 8));
   EXPECT_EQ(ItemsOf(Object().Nested(8, 0, "N=A,1").Nested(0, 8, "LOST")),

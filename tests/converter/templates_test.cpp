@@ -69,6 +69,8 @@ TEST_F(Templates, ATextLabelsOnePinOnlyAndTheRestIsDrawn) {
   parts.Add("TIE", Object(pins).Text(32, 40, "EARLY").Text(32, 24, "LATE").Text(99, 99, "FAR"));
   parts.Add("BOTH", Object(pins).Text(32, 32, "TEXT").VerticalText(32, 32, 8, "S"));
   parts.Add("FAR", Object(pins).Text(32, 32, "TEXT").VerticalText(99, 99, 8, "S"));
+  const std::string long_label(100, 'L');
+  parts.Add("LONG", Object(pins).Text(32, 32, long_label));
   const TemplateRecord one = TemplateOf(Object(pins).Text(32, 32, "ONLY"));
   EXPECT_THAT(Labels(one), ElementsAre("1:ONLY", "2:"));
   EXPECT_EQ(one.pins[1].label_attribute, (TextAttribute{{}, 125, 0, Left, 0xFF}));
@@ -78,6 +80,7 @@ TEST_F(Templates, ATextLabelsOnePinOnlyAndTheRestIsDrawn) {
   EXPECT_EQ(std::get<TextTail>(Read<TemplateRecord>("TIE").items.at(0).tail).text, "FAR");
   EXPECT_THAT(Labels(Read<TemplateRecord>("BOTH")), ElementsAre("1:S", "2:TEXT"));
   EXPECT_THAT(Labels(Read<TemplateRecord>("FAR")), ElementsAre("1:TEXT", "2:S"));
+  EXPECT_EQ(Read<TemplateRecord>("LONG").pins[0].label, long_label) << "a label is never cut";
 }
 
 TEST_F(Templates, AttributePlacesComeFromTheBodyItsSymbolsOrItsPins) {
