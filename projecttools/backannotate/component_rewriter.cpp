@@ -1,6 +1,7 @@
 #include "projecttools/backannotate/component_rewriter.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/system/format.h"
 #include "platform/system/text.h"
@@ -14,12 +15,15 @@ using pagefiles::ComponentInstance;
 using platform::Format;
 
 constexpr char kNoMultiple[] = "Multiple - %s \nNot Found in any Available Libraries";
+constexpr char kMultipleTooLarge[] = "Multiple - %s \nString Table Not Found";
 constexpr char kNoSectionLetter[] =
     "Section Id for Multiple - %s \nShould be alphabetic; preferablly 'a', 'b', etc.";
 constexpr char kNoSuchSection[] = "Multiple - %s \nHas No Section %c for %s";
 constexpr char kNoTemplate[] =
     "Template - %s \nNot Found in any Available Libraries\n"
     "Override Display Info will not be output";
+constexpr char kTemplateTooLarge[] =
+    "Template - %s \nString Table Not Found\nOverride Display Info at 0, 0";
 constexpr char kNoVariablePin[] =
     "Template - %s \nNot Enough VARIBLE Pins to Match with Overrides - Mult: %s";
 
@@ -56,7 +60,12 @@ ComponentRewriter::Applied ComponentRewriter::ApplyWasIs(ComponentInstance& comp
   const std::vector<SectionMove> moves = changes_.MovesOf(component.refd->text);
   if (moves.empty()) return false;
 
-  const auto multiple = libraries_.LookupMultipleRecord(component.component_name);
+  // A record that memory can't hold is reported like one that is missing, and the run goes on.
+  const auto looked_up = platform::UnlessOutOfMemory(
+      [&] { return std::optional(libraries_.LookupMultipleRecord(component.component_name)); },
+      [&] { problems_.Report({Format(kMultipleTooLarge, component.component_name)}); });
+  if (!looked_up) return false;
+  const auto& multiple = *looked_up;
   if (!multiple) return multiple.Error();
   const char letter = component.section ? platform::ToUpper(component.section->text[0]) : '\0';
   if (!*multiple || !platform::IsLetter(letter)) {
@@ -93,16 +102,22 @@ platform::Result<void, platform::Message> ComponentRewriter::RebuildPins(
     const SectionRecord& section, ComponentInstance& component) {
   component.pins.clear();
   if (section.overrides.empty()) return {};
-  const auto found = libraries_.LookupTemplateRecord(component.template_name);
-  if (!found) return found.Error();
-  if (!*found) problems_.Report({Format(kNoTemplate, component.template_name)});
+  const auto found = platform::UnlessOutOfMemory(
+      [&] { return std::optional(libraries_.LookupTemplateRecord(component.template_name)); },
+      [&] { problems_.Report({Format(kTemplateTooLarge, component.template_name)}); });
+  const libstore::TemplateRecord* shape = nullptr;
+  if (found) {
+    if (!*found) return found->Error();
+    shape = **found;
+    if (!shape) problems_.Report({Format(kNoTemplate, component.template_name)});
+  }
 
   for (const libstore::PinOverride& wanted : section.overrides) {
     pagefiles::InstancePin pin{platform::Narrow16(component.pins.size()), wanted.swap_group};
-    if (const auto* place = *found ? FindVariablePin(**found, pin.number + 1) : nullptr) {
+    if (const auto* place = shape ? FindVariablePin(*shape, pin.number + 1) : nullptr) {
       pin.name = PinText(wanted.name, place->name_attribute);
       pin.label = PinText(wanted.label, place->label_attribute);
-    } else if (*found) {
+    } else if (shape) {
       problems_.Report({Format(kNoVariablePin, component.template_name, component.component_name)});
     }
     component.pins.push_back(std::move(pin));

@@ -84,15 +84,16 @@ TEST_F(ForwardAnnotation, TheBatchFileStaysWhenTheBaselineIsMissing) {
   sandbox.Write("windows/drives/c/layout/tolvrin.exe", "");
   sandbox.Write("windows/drives/c/layout/files/other", "");
   sandbox.Write("job/a>b.npl", "");
-  sandbox.WriteSettings("[PCB]\r\nDIR=C:\\LAYOUT\\\r\n");
-
-  EXPECT_FALSE(Run());
-  EXPECT_THAT(user.Texts(), ElementsAre("Cannot find Old file\nC:\\LAYOUT\\files\\AMP.$$$\n"));
-  EXPECT_EQ(sandbox.Read("ECO.BAT"),
-            "ECHO OFF\r\n"
-            R"(C:\LAYOUT\TOLVRIN.EXE C:\LAYOUT\files\AMP.fwr C:\LAYOUT\files\AMP.$$$ )"
-            R"(C:\LAYOUT\files\AMP.ec1 >TMPFILE.)"
-            "\r\n");
+  for (const char* settings : {"[PCB]\r\nDIR=C:\\LAYOUT\\\r\n", "[PCB]\r\nDIR=C:\\LAYOUT\r\n"}) {
+    sandbox.WriteSettings(settings);
+    EXPECT_FALSE(Run());
+    EXPECT_THAT(user.Texts(), ElementsAre("Cannot find Old file\nC:\\LAYOUT\\files\\AMP.$$$\n"));
+    EXPECT_EQ(sandbox.Read("ECO.BAT"),
+              "ECHO OFF\r\n"
+              R"(C:\LAYOUT\TOLVRIN.EXE C:\LAYOUT\files\AMP.fwr C:\LAYOUT\files\AMP.$$$ )"
+              R"(C:\LAYOUT\files\AMP.ec1 >TMPFILE.)"
+              "\r\n");
+  }
   EXPECT_FALSE(Run({"job/a>b.SPJ"}));
   EXPECT_THAT(sandbox.Read("ECO.BAT"), testing::HasSubstr(R"(.EXE "C:\LAYOUT\files\a>b.fwr" ")"));
 }
