@@ -109,8 +109,14 @@ TEST_F(EditTools, DeletesObjectsAndHidesAttributeTexts) {
   ExpectChange({kLine}, {});
 
   NewTemplate();
+  const Point refd{-1400, 100};
   pilot.Press("Del");
-  Click({{-1400, 100}});
+  Press(refd);
+  pilot.Press("Esc");
+  Release(refd);
+  EXPECT_EQ(Saved<libstore::TemplateRecord>().refd.height, 125);
+  pilot.Press("Del");
+  Click({refd});
   EXPECT_EQ(Saved<libstore::TemplateRecord>().refd.height, 0);
   pilot.ChooseMenu(kUndo);
   EXPECT_EQ(Saved<libstore::TemplateRecord>().refd.height, 125);
