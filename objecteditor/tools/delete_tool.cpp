@@ -13,6 +13,6 @@ ToolStatus DeleteTool::Begin() {
 
 ToolStatus DeleteTool::LeftButtonUp(Point) { return Accept(); }
 
-void DeleteTool::Cancel() { object_.ClearDeleted(); }
+void DeleteTool::Cancel() { object_.Exchange(*saved_); }
 
 }  // namespace objecteditor

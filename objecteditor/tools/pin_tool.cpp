@@ -3,6 +3,7 @@
 #include "objecteditor/dialogs/hot_spot_dialog.h"
 #include "objecteditor/dialogs/pin_dialog.h"
 #include "objecteditor/drawing/marks.h"
+#include "objecteditor/model/round_shapes.h"
 #include "objecteditor/resources/status_texts.h"
 #include "objecteditor/windows/edit_window_record.h"
 
@@ -13,6 +14,15 @@ std::optional<PinChoices> AskForPin(EditWindowRecord& window) {
   PinChoices& remembered = window.frame.State().pin_choices;
   if (!RunPinDialog(remembered, *window.drawing.template_parts, window.library.User())) return {};
   return remembered;
+}
+
+// In the pen of the rubber bands, where the line and the bubble themselves would show their own.
+void DrawPinOutline(EditView& view, const GEOMETRY& shape) {
+  if (const auto* bubble = dynamic_cast<const RoundShape*>(&shape)) {
+    return view.DrawCircle(Widen(bubble->Position()), bubble->Radius());
+  }
+  const auto& line = dynamic_cast<const VertexShape&>(shape);
+  view.DrawSegment(Widen(line.Vertex(0)), Widen(line.Vertex(1)));
 }
 
 }  // namespace
@@ -46,9 +56,8 @@ ToolStatus PinTool::Accept() {
 void PinTool::DrawFeedback(EditView& view) const {
   if (!hot_spot_) return;
   DrawHotSpotMark(view, *hot_spot_, DrawMode::kNormal);
-  for (const auto& shape : PinShapes(choices_.style, *hot_spot_)) {
-    shape->Draw(view, DrawMode::kNormal);
-  }
+  SelectRubberBandPen(view);
+  for (const auto& shape : PinShapes(choices_.style, *hot_spot_)) DrawPinOutline(view, *shape);
 }
 
 void AddPin(EditWindowRecord& window) {

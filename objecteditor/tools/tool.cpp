@@ -3,6 +3,15 @@
 #include "objecteditor/windows/edit_window_record.h"
 
 namespace objecteditor {
+namespace {
+
+constexpr Color kRubberBandColor = 0x0000FF;
+
+}  // namespace
+
+void SelectRubberBandPen(EditView& view) {
+  view.SelectPen(kRubberBandColor ^ view.Preferences().background_color);
+}
 
 void DrawRubberOutline(EditView& view, std::span<const Point> corners) {
   std::vector<LongPoint> distinct;

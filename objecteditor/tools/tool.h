@@ -38,6 +38,10 @@ class Tool {
   EditWindowRecord& window_;
 };
 
+// The pen of rubber bands. Exclusive-or mixes it with what lies beneath, so it is made to show red
+// on the background.
+void SelectRubberBandPen(EditView& view);
+
 // A closed rubber band. One that has no area yet is still seen, as a line.
 void DrawRubberOutline(EditView& view, std::span<const Point> corners);
 

@@ -4,11 +4,6 @@
 #include "objecteditor/windows/edit_window_record.h"
 
 namespace objecteditor {
-namespace {
-
-constexpr Color kFeedbackColor = 0x0000FF;
-
-}  // namespace
 
 ToolSlots::FeedbackPause::FeedbackPause(ToolSlots& tools) : tools_(tools) {
   if (tools_.pauses_++ == 0) tools_.XorFeedback();
@@ -22,7 +17,7 @@ void ToolSlots::XorFeedback() {
   for (const Tool* tool : {draw_tool_.get(), edit_tool_.get(), view_tool_.get()}) {
     if (!tool) continue;
     window_.view.SetMix(platform::Mix::Xor);
-    window_.view.SelectPen(kFeedbackColor);
+    SelectRubberBandPen(window_.view);
     tool->DrawFeedback(window_.view);
     window_.view.SetMix(platform::Mix::Copy);
   }

@@ -5,8 +5,10 @@
 namespace objecteditor {
 namespace {
 
+TEMPLATE_TEXT* AsTemplateText(GEOMETRY& object) { return dynamic_cast<TEMPLATE_TEXT*>(&object); }
+
 void SetTemplateTextHeight(GEOMETRY& object, int16_t height) {
-  if (auto* text = dynamic_cast<TEMPLATE_TEXT*>(&object)) text->SetHeight(height);
+  if (TEMPLATE_TEXT* text = AsTemplateText(object)) text->SetHeight(height);
 }
 
 }  // namespace
@@ -18,10 +20,14 @@ void DeleteObject(GEOMETRY& object) {
   SetTemplateTextHeight(object, 0);
 }
 
+DeleteUndoRecord::DeleteUndoRecord(GEOMETRY& object) : UndoRecord(object) {
+  if (const TEMPLATE_TEXT* text = AsTemplateText(object)) height_ = text->Height();
+}
+
 void DeleteUndoRecord::Undo() {
   if (std::exchange(undone_, !undone_)) return DeleteObject(object_);
   object_.ClearDeleted();
-  SetTemplateTextHeight(object_, kUsualTextHeight);
+  SetTemplateTextHeight(object_, height_);
 }
 
 }  // namespace objecteditor

@@ -28,13 +28,14 @@ class AddUndoRecord : public UndoRecord {
 // A template's own text can't leave the template, so deleting takes its height away.
 void DeleteObject(GEOMETRY& object);
 
-// Such a text comes back with the usual height.
+// Such a text comes back with the height it had.
 class DeleteUndoRecord : public UndoRecord {
  public:
-  explicit DeleteUndoRecord(GEOMETRY& object) : UndoRecord(object) {}
+  explicit DeleteUndoRecord(GEOMETRY& object);
   void Undo() override;
 
  private:
+  int16_t height_ = 0;
   bool undone_ = false;
 };
 

@@ -21,6 +21,7 @@ struct Gesture {
 };
 
 constexpr Point kA{100, -100}, kB{1100, -100}, kC{600, -600};
+constexpr Color kRubberBandRed = 0x0000FF;
 
 const Gesture kGestures[] = {
     {kDrawLine, {kA, kC}, Line(kA, kC)},
@@ -58,7 +59,7 @@ TEST_F(DrawTools, ARubberBandSurvivesScrollingAndLeavesNoTrace) {
     if (points.size() > 3) Click({points[2]});
     Move(points.back());
     const auto with_band = Picture();
-    EXPECT_NE(with_band, blank);
+    EXPECT_THAT(with_band, testing::Contains(kRubberBandRed));
     pilot.Press("PgDown");
     pilot.Press("PgUp");
     Move({900, -900});

@@ -108,12 +108,21 @@ TEST_F(EditTools, DeletesObjectsAndHidesAttributeTexts) {
   Click({kOnLine});
   ExpectChange({kLine}, {});
 
+  // Cancelled or undone, a delete leaves an attribute text the height it had.
   NewTemplate();
+  const Point refd{-1400, 100};
+  WillFill("Draw Text", {{105, "200"}}, 102);
+  child.DoubleClick(kCanvas, PixelOf(refd));
   pilot.Press("Del");
-  Click({{-1400, 100}});
+  Press(refd);
+  pilot.Press("Esc");
+  Release(refd);
+  EXPECT_EQ(Saved<libstore::TemplateRecord>().refd.height, 200);
+  pilot.Press("Del");
+  Click({refd});
   EXPECT_EQ(Saved<libstore::TemplateRecord>().refd.height, 0);
   pilot.ChooseMenu(kUndo);
-  EXPECT_EQ(Saved<libstore::TemplateRecord>().refd.height, 125);
+  EXPECT_EQ(Saved<libstore::TemplateRecord>().refd.height, 200);
 }
 
 TEST_F(EditTools, ChangeThePenWithoutChangingTheCurrentOne) {

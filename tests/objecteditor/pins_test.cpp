@@ -131,7 +131,8 @@ TEST_F(Pins, ThePreviewLeavesNoTrace) {
   child.Press("Enter");  // the pin has no place yet
   Move({0, -500});
   Move({500, -500});
-  EXPECT_NE(Picture(), before);
+  // The pin line and its bubble show in the red of the rubber bands.
+  EXPECT_THAT(Picture(), testing::Contains(Color{0x0000FF}));
   child.Press("Esc");
   EXPECT_EQ(Picture(), before);
   EXPECT_THAT(SavedNames(), IsEmpty());
