@@ -28,14 +28,18 @@ platform::FileResult<ConfiguredLibraries> ConfiguredLibraries::ReadLibrarySettin
 
 template <LibraryRecord Record>
 ConfiguredLibraries::Found<Record> ConfiguredLibraries::Lookup(std::string_view name) const {
-  for (const std::string& library_name : names_) {
-    auto library = OpenPartLibrary(library_name);
+  for (size_t n = 0; n < names_.size(); ++n) {
+    auto library = ConfiguredLibraryHandle(n);
     if (!library && library.Error() == LibraryError::Open) continue;
     auto record = library ? library->Lookup<Record>(name) : library.Error();
-    if (!record) return LibraryErrorMessage(record.Error(), FileOf(library_name));
+    if (!record) return LibraryErrorMessage(record.Error(), FileOf(names_[n]));
     if (*record) return std::move(*record);
   }
   return std::optional<Record>();
+}
+
+LibraryResult<Library> ConfiguredLibraries::ConfiguredLibraryHandle(size_t n) const {
+  return OpenPartLibrary(names_.at(n));
 }
 
 template ConfiguredLibraries::Found<TemplateRecord> ConfiguredLibraries::Lookup(

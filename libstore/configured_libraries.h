@@ -51,6 +51,11 @@ class ConfiguredLibraries {
   Found<ParmXY> FindTemplateParmXY(std::string_view template_name) const;
 
  private:
+  // Library n of the list, open for one step of a search. It closes when the step is done, so that
+  // no configured library stays open between two searches, and one that did not open is tried
+  // again by the next.
+  LibraryResult<Library> ConfiguredLibraryHandle(size_t n) const;
+
   std::vector<std::string> names_;
 };
 

@@ -24,7 +24,7 @@ Item MainWindowContent() {
   std::vector<Item> items = {
       Label("Enter Object String").At({5, 3}),
       Edit(kObjectString).At({5, 12, 130, 14}),
-      List(kObjectList, kAlwaysScrollBar).At({5, 30, 130, 135}),
+      List(kObjectList, kAlwaysScrollBar | kSizingFrame).At({5, 30, 130, 135}),
       Label("A - Source Library").At({145, 5}),
       Edit(kPathOfA, kHoldsPaths).At({145, 13, 130, 14}),
       Button(kSelectA, "Select").At({280, 13, 30, 14}),

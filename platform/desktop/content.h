@@ -21,9 +21,10 @@ enum ItemFlag : unsigned {
   kReadOnly = 1 << 6,
   kHoldsPaths = 1 << 7,  // a field or list of file names, not of stored text
   kAlwaysScrollBar = 1 << 8,
-  kCentred = 1 << 9,   // a label
-  kSunken = 1 << 10,   // a label
-  kWrapped = 1 << 11,  // a label
+  kCentred = 1 << 9,       // a label
+  kSunken = 1 << 10,       // a label
+  kWrapped = 1 << 11,      // a label
+  kSizingFrame = 1 << 12,  // a list whose border the user drags to make it larger or smaller
 };
 
 struct Item {

@@ -211,6 +211,24 @@ TEST_F(Manager, WorksByKeyboardAlone) {
   EXPECT_THAT(desktop.TakeMessages(), ElementsAre(question, question));
 }
 
+TEST_F(Manager, ObjectListTakesTheSizeItsFrameIsDraggedTo) {
+  const platform::Size before = pilot.SizeOf(kObjectList);
+  const auto drag = [&](platform::Point from, platform::Point to) {
+    pilot.PressButton(kObjectList, from);
+    pilot.MovePointer(kObjectList, to);
+    pilot.ReleaseButton(kObjectList, to);
+  };
+  drag({before.width - 2, before.height - 2}, {before.width + 28, before.height + 18});
+  EXPECT_EQ(pilot.SizeOf(kObjectList), (platform::Size{before.width + 30, before.height + 20}));
+  // Within the rows a drag is no resizing, and a corner dragged past the other stops short of it.
+  drag({before.width / 2, before.height / 2}, {before.width, before.height});
+  drag({1, 1}, {before.width * 2, before.height * 2});
+  const platform::Size after = pilot.SizeOf(kObjectList);
+  EXPECT_GT(after.width, 0);
+  EXPECT_LT(after.width, before.width / 2);
+  EXPECT_LT(after.height, before.height / 2);
+}
+
 using FileDialogFolder = Workbench;
 
 TEST_F(FileDialogFolder, IsThatOfTheFirstConfiguredLibrary) {

@@ -233,6 +233,11 @@ void Pilot::RightClick(int id, Point point) const {
   widgets_->Click(widgets_->Control(id), ToQt(point), QEvent::MouseButtonPress, Qt::RightButton);
 }
 
+platform::Size Pilot::SizeOf(int id) const {
+  const QSize size = widgets_->Control(id).size();
+  return {size.width(), size.height()};
+}
+
 std::vector<platform::Color> Pilot::Pixels(int id) const {
   const QImage image = widgets_->Control(id).grab().toImage().convertToFormat(QImage::Format_RGB32);
   std::vector<platform::Color> pixels(size_t(image.width()) * image.height());

@@ -41,6 +41,7 @@ class Pilot {
   bool IsChecked(int id) const;
   bool IsEnabled(int id) const;
   bool IsVisible(int id) const;
+  platform::Size SizeOf(int id) const;
   // Of every label in the window, in order.
   std::vector<std::string> Labels() const;
 

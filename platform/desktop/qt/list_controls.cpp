@@ -1,8 +1,12 @@
+#include <algorithm>
+
+#include <qdrawutil.h>
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -140,6 +144,82 @@ class RowView : public QTableView {
   }
 };
 
+// The border of a list with a sizing frame. Dragging it moves that edge of the list, and a corner
+// both of its edges, within the list's parent.
+class SizingFrame {
+ public:
+  static constexpr int kWidth = 4;
+
+  explicit SizingFrame(QWidget& list) : list_(list) { list.setMouseTracking(true); }
+
+  void Press(const QMouseEvent& event) {
+    edges_ = EdgesAt(event.position().toPoint());
+    start_ = list_.geometry();
+    grip_ = event.globalPosition().toPoint();
+  }
+  void Move(const QMouseEvent& event) {
+    if (!edges_ || !(event.buttons() & Qt::LeftButton)) {
+      return ShowCursorFor(EdgesAt(event.position().toPoint()));
+    }
+    const QPoint by = event.globalPosition().toPoint() - grip_;
+    const QRect room = list_.parentWidget()->rect();
+    QRect place = start_;
+    if (edges_ & Qt::LeftEdge) {
+      place.setLeft(Dragged(start_.left(), by.x(), room.left(), start_.right() - kLeast));
+    }
+    if (edges_ & Qt::RightEdge) {
+      place.setRight(Dragged(start_.right(), by.x(), start_.left() + kLeast, room.right()));
+    }
+    if (edges_ & Qt::TopEdge) {
+      place.setTop(Dragged(start_.top(), by.y(), room.top(), start_.bottom() - kLeast));
+    }
+    if (edges_ & Qt::BottomEdge) {
+      place.setBottom(Dragged(start_.bottom(), by.y(), start_.top() + kLeast, room.bottom()));
+    }
+    list_.setGeometry(place);
+  }
+  void Release() { edges_ = {}; }
+
+  void Paint() const {
+    QPainter painter(&list_);
+    const QBrush fill = list_.palette().button();
+    qDrawShadePanel(&painter, list_.rect(), list_.palette(), false, 1, &fill);
+  }
+
+ private:
+  static constexpr int kLeast = 8 * kWidth;
+
+  // An edge moved by the pointer, but not out of the room nor closer to the other edge than the
+  // least size; an edge that already stands there moves only the other way.
+  static int Dragged(int edge, int by, int low, int high) {
+    return std::clamp(edge + by, std::min(low, edge), std::max(high, edge));
+  }
+
+  Qt::Edges EdgesAt(QPoint point) const {
+    Qt::Edges edges;
+    const QRect inside = list_.rect().adjusted(kWidth, kWidth, -kWidth, -kWidth);
+    if (point.x() < inside.left()) edges |= Qt::LeftEdge;
+    if (point.x() > inside.right()) edges |= Qt::RightEdge;
+    if (point.y() < inside.top()) edges |= Qt::TopEdge;
+    if (point.y() > inside.bottom()) edges |= Qt::BottomEdge;
+    return edges;
+  }
+  void ShowCursorFor(Qt::Edges edges) const {
+    const bool across = edges & (Qt::LeftEdge | Qt::RightEdge);
+    const bool along = edges & (Qt::TopEdge | Qt::BottomEdge);
+    if (!across && !along) return list_.unsetCursor();
+    if (!across || !along) return list_.setCursor(across ? Qt::SizeHorCursor : Qt::SizeVerCursor);
+    const bool falling =
+        edges == (Qt::LeftEdge | Qt::TopEdge) || edges == (Qt::RightEdge | Qt::BottomEdge);
+    list_.setCursor(falling ? Qt::SizeFDiagCursor : Qt::SizeBDiagCursor);
+  }
+
+  QWidget& list_;
+  Qt::Edges edges_;
+  QRect start_;
+  QPoint grip_;
+};
+
 // What the three sorts of list share.
 template <typename Widget>
 class RowsControl : public WidgetControl<Widget> {
@@ -206,6 +286,11 @@ class ListControl : public RowsControl<QWidget> {
       connect(field_, &QLineEdit::textEdited, [this] { SelectTyped(); });
     }
     column->addWidget(view_);
+    if (item.flags & kSizingFrame) {
+      frame_.emplace(*this);
+      const int width = SizingFrame::kWidth;
+      column->setContentsMargins(width, width, width, width);
+    }
     setFocusProxy(field_ ? static_cast<QWidget*>(field_) : view_);
     view_->on_choice = [this](Command::Cause cause) {
       ShowSelectionInField();
@@ -218,6 +303,20 @@ class ListControl : public RowsControl<QWidget> {
   void SelectRow(int row) override {
     view_->SelectRow(row);
     ShowSelectionInField();
+  }
+
+  // Only the frame is the list's own: the rows and the field cover the rest.
+  void mousePressEvent(QMouseEvent* event) override {
+    if (frame_ && event->button() == Qt::LeftButton) frame_->Press(*event);
+  }
+  void mouseMoveEvent(QMouseEvent* event) override {
+    if (frame_) frame_->Move(*event);
+  }
+  void mouseReleaseEvent(QMouseEvent*) override {
+    if (frame_) frame_->Release();
+  }
+  void paintEvent(QPaintEvent*) override {
+    if (frame_) frame_->Paint();
   }
 
   void ShowSelectionInField() {
@@ -248,6 +347,7 @@ class ListControl : public RowsControl<QWidget> {
 
   RowView* view_;
   QLineEdit* field_ = nullptr;
+  std::optional<SizingFrame> frame_;
 };
 
 }  // namespace
