@@ -92,13 +92,16 @@ std::optional<char> PixelByte(std::string_view word) {
   return static_cast<char>(value);
 }
 
-std::string PixelsOfLine(std::string_view line) {
+// None for a line without a value, and for one with more values than a line may hold: reading on
+// would shift every later byte of the picture.
+std::optional<std::string> PixelsOfLine(std::string_view line) {
   std::string pixels;
   while (pixels.size() < kPixelBytesPerLine) {
     const auto byte = PixelByte(platform::TakeWord(line));
     if (!byte) break;
     pixels += *byte;
   }
+  if (pixels.empty() || PixelByte(platform::TakeWord(line))) return std::nullopt;
   return pixels;
 }
 
@@ -112,15 +115,15 @@ std::optional<GraphicItem> ReadBitmap(SourceFile& source, Fields& fields, Graphi
   if (source.IsAbandoned()) return std::nullopt;
 
   while (bitmap.pixels.size() < bitmap.ByteCount()) {
-    const std::string pixels = PixelsOfLine(source.ReadSourceLine());
-    if (pixels.empty()) {
+    const auto pixels = PixelsOfLine(source.ReadSourceLine());
+    if (!pixels) {
       source.Error(
           "SYNTAX ERROR: BITMAP Line, %d\n"
           "CHECK THAT THERE ARE NO MORE THAN SIXTEEN BYTES PER LINE");
       source.Abandon();
       break;
     }
-    bitmap.pixels.append(pixels, 0, bitmap.ByteCount() - bitmap.pixels.size());
+    bitmap.pixels.append(*pixels, 0, bitmap.ByteCount() - bitmap.pixels.size());
   }
   return GraphicItem{head, std::move(bitmap)};
 }

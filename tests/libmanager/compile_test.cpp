@@ -47,7 +47,7 @@ TEST_F(Compiler, PutsEachWordOfAnItemInItsField) {
       {"FILLED_POLYGON 1 RED 1 2", Hex("0600 FF000000 0000 0000 0100 0200 0100") + Zeros(28)},
       {"SYMBOL dot 1 2 90 1024",
        Hex("0700 00000000 0000 0000 0100 0200") + "dot" + Zeros(29) + Hex("5A00 00040000")},
-      {"BITMAP 1 2 8 18 1\n" + Repeat("1 ", 16) + "77\n1fe 0x3C 99",
+      {"BITMAP 1 2 8 18 1\n" + Repeat("1 ", 16) + "\n1fe 0x3C 99",
        Hex("0F00 00000000 0000 0000 0100 0200 0800 1200 0100") + Repeat("\1", 16) + Hex("FE 3C")},
   };
   for (const auto& [lines, bytes] : cases) {
@@ -100,6 +100,9 @@ TEST_F(Compiler, ListsABadEntryAndGoesOn) {
       {symbol + "FILLED_POLYGON 3 RED 0 0\n1 1\n2\n", NotEnough(5, "2"), false},
       {symbol + "BITMAP 0 0 8 2 1\nff\nCIRCLE\n",
        "SYNTAX ERROR: BITMAP Line, 5\nCHECK THAT THERE ARE NO MORE THAN SIXTEEN BYTES PER LINE\n",
+       false},
+      {symbol + "BITMAP 0 0 8 17 1\n" + Repeat("1 ", 17) + "\n",
+       "SYNTAX ERROR: BITMAP Line, 4\nCHECK THAT THERE ARE NO MORE THAN SIXTEEN BYTES PER LINE\n",
        false},
       {"TEMPLATE T\n?\n?\n0 0\n0 0\n?\n", NotEnough(6, "?"), false},
       {PartLines("MULTIPLE M") + "1\n", NotEnough(23, "1"), false},
