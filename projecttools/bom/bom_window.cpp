@@ -79,7 +79,7 @@ void BomWindow::Write(BomForm form) {
   if (!path) failed_ = true;
   if (path && form == BomForm::Text &&
       user_.Confirm({"Do you want to view the BOM File?", Icon::Information, "View BOM File"})) {
-    ViewFile(*path, user_);
+    if (!ViewFile(*path, user_)) failed_ = true;
   }
 }
 

@@ -28,7 +28,7 @@ class BomWindow {
  private:
   void MAINWNDPROC(const platform::Event& event);
   void Write(BomForm form);
-  // Ends the program, with a failure when any output or save failed.
+  // Ends the program, with a failure when an output, a save or the viewer failed.
   void Leave();
 
   std::string netlist_path_;
@@ -38,8 +38,8 @@ class BomWindow {
   platform::Window window_;
 };
 
-// The argument is the netlist. Returns when the user leaves the window, and false when an output
-// or a save of the settings failed on the way.
+// The argument is the netlist. Returns when the user leaves the window, and false when an output,
+// a save of the settings or the viewer failed on the way.
 bool RunBillOfMaterials(const Arguments& arguments, platform::User& user);
 
 }  // namespace projecttools

@@ -15,10 +15,9 @@ using platform::User;
 // In the order of BomForm.
 constexpr std::string_view kExtensions[] = {".BOM", ".WKS", ".DBF", ".SDF", ".TXT"};
 
-// Runs a step that builds `what`.
-auto UnlessNoMemoryFor(std::string_view what, User& user, const auto& step) {
-  return platform::UnlessOutOfMemory(
-      step, [&] { user.Tell({Format("Not Enough Memory for %s", what)}); });
+// Runs a step, and tells `no_memory` when memory runs out in it.
+auto UnlessNoMemory(std::string_view no_memory, User& user, const auto& step) {
+  return platform::UnlessOutOfMemory(step, [&] { user.Tell({std::string(no_memory)}); });
 }
 
 std::optional<BomFormat> ReadFormat(const BomSettings& settings, User& user) {
@@ -30,14 +29,14 @@ std::optional<BomFormat> ReadFormat(const BomSettings& settings, User& user) {
 
 std::optional<Bill> ReadBill(std::string_view netlist_path, const BomSettings& settings,
                              User& user) {
-  const auto text =
-      UnlessNoMemoryFor("String Table Buffer", user, [&] { return ReadInput(netlist_path, user); });
+  const auto text = UnlessNoMemory("Not Enough Memory for String Table Buffer", user,
+                                   [&] { return ReadInput(netlist_path, user); });
   if (!text) return std::nullopt;
-  const auto format =
-      UnlessNoMemoryFor("BOM3 Link List", user, [&] { return ReadFormat(settings, user); });
+  const auto format = UnlessNoMemory("Not Enough Memory for BOM3 Link List", user,
+                                     [&] { return ReadFormat(settings, user); });
   if (!format) return std::nullopt;
-  return UnlessNoMemoryFor("BOM3 Node", user,
-                           [&] { return std::optional(ReadPartBlocks(*text, *format)); });
+  return UnlessNoMemory("Not Enough Memory for BOM3 Node", user,
+                        [&] { return std::optional(ReadPartBlocks(*text, *format)); });
 }
 
 std::optional<std::string> WriteBill(BomForm form, const Bill& bill, const BomSettings& settings,
@@ -59,7 +58,7 @@ std::optional<std::string> MakeBomOutput(BomForm form, std::string_view netlist_
   const auto bill = ReadBill(netlist_path, settings, user);
   if (!bill) return std::nullopt;
   const std::string path = platform::WithExtension(netlist_path, kExtensions[size_t(form)]);
-  const bool written = UnlessNoMemoryFor("REFD Link List", user, [&] {
+  const bool written = UnlessNoMemory("Not Enough Memory for REFD Link List", user, [&] {
     const auto bytes = WriteBill(form, *bill, settings, user);
     if (!bytes) {
       user.Tell({Format("ERROR - The BOM is too Large for this Kind of File:\n %s", path)});

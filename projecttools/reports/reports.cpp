@@ -111,11 +111,10 @@ bool RunReports(const Arguments& arguments, User& user) {
       [&] { return WriteReports(project_path, *pages, netlist_path, report_path, user); },
       [&] { user.Tell({"Not enough Memory for Page Link List"}); });
   // Asked after a failure too, when the report of an earlier run may still be of use.
-  if (user.Confirm({"Do you want to view the Report File?", platform::Icon::Information,
-                    "View Report File"})) {
-    ViewFile(report_path, user);
-  }
-  return written;
+  const bool shown = !user.Confirm({"Do you want to view the Report File?",
+                                    platform::Icon::Information, "View Report File"}) ||
+                     ViewFile(report_path, user);
+  return written && shown;
 }
 
 }  // namespace projecttools

@@ -37,8 +37,8 @@ bool RunDesignRulesCheck(const Arguments& arguments, User& user) {
   auto report = ReadInput(report_path, user);
   const bool written =
       report && WriteOutput(report_path, report->append(*results), {netlist_path}, user);
-  ViewFile(report_path, user, "NOTEPAD WinExec failed; error code = %d");
-  return written;
+  const bool shown = ViewFile(report_path, user, "NOTEPAD WinExec failed; error code = %d");
+  return written && shown;
 }
 
 }  // namespace projecttools

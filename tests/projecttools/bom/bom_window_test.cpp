@@ -122,5 +122,15 @@ TEST_F(BomTool, NothingIsOfferedAfterAFailureAndNothingStartsWithoutSettings) {
                           "ERROR - Opening File:\n " + sandbox.Path("windows/KALVERX.INI")));
 }
 
+TEST_F(BomTool, AViewerThatDoesNotStartShowsInTheExitStatus) {
+  sandbox.SetEnvironment("KALVERX_VIEWER", "no-such-viewer");
+  desktop.WillAnswer(Answer::Yes);
+  main.Click(kWriteText);
+  main.Click(kExitBom);
+  EXPECT_EQ(desktop.TakeQuitRequest(), 1);
+  EXPECT_THAT(desktop.TakeTexts(),
+              ElementsAre("Do you want to view the BOM File?", "WinExec failed; error code = 2"));
+}
+
 }  // namespace
 }  // namespace projecttools

@@ -96,6 +96,17 @@ TEST_F(Reports, AfterAFailureTheFormerReportIsKeptAndOffered) {
   EXPECT_EQ(sandbox.Read("out/nets.REP"), "former");
 }
 
+TEST_F(Reports, AViewerThatDoesNotStartFailsTheRun) {
+  sandbox.Write("out/nets.npl", "");
+  user.answers = {platform::Answer::Yes};
+  user.viewer_error = platform::kProgramNotFound;
+  EXPECT_FALSE(Run());
+  EXPECT_TRUE(Run()) << "a report that is not viewed is no failure";
+  EXPECT_THAT(
+      user.messages,
+      ElementsAre(kQuestion, Message{"WinExec failed; error code = 2", Icon::Stop}, kQuestion));
+}
+
 TEST_F(Reports, TheProgramRunsWithoutADisplay) {
   sandbox.Write("amp.npl", netlist.Part({"R1"}).Text());
   EXPECT_EQ(std::system("echo y | quillor AMP.SPJ AMP.NPL >shown 2>asked"), 0);

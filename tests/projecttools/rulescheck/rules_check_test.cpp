@@ -96,6 +96,10 @@ TEST_F(RulesCheck, TheReportIsShownAfterAFailedWriteButNotAfterAFailedRead) {
                           Message{"ERROR - Writing File:\n amp.drc"},
                           Message{"NOTEPAD WinExec failed; error code = 5", platform::Icon::Stop}));
   EXPECT_EQ(sandbox.Read("amp.drc"), kHostReport);
+
+  EXPECT_FALSE(RunDesignRulesCheck({"amp.drc", "amp.npl"}, user))
+      << "the results are in, but the viewer did not start";
+  EXPECT_EQ(sandbox.Read("amp.drc"), kHostReport + WithLineEnds(kNoPartFindings + kNoNetFindings));
 }
 
 TEST_F(RulesCheck, TheProgramRunsWithoutADisplayAndKeepsEarlierResults) {
