@@ -126,9 +126,11 @@ void EditView::SetCanvasPen(const platform::Pen& pen) {
   pen_ = pen;
 }
 
+bool EditView::SetsPixels() const { return canvas_.PixelRatio() == 1; }
+
 bool EditView::SetsPixelsOf(int width, int height, bool breaks) const {
   const bool solid = pen_.style == platform::PenStyle::Solid;
-  return pen_.width == 1 && (solid || breaks) && width <= kLargestPixelFigure &&
+  return SetsPixels() && pen_.width == 1 && (solid || breaks) && width <= kLargestPixelFigure &&
          height <= kLargestPixelFigure;
 }
 
@@ -142,7 +144,9 @@ void EditView::DrawSegment(LongPoint from, LongPoint to) {
   const platform::Point start = PageToPixel(from);
   const platform::Point end = PageToPixel(to);
   // A clipped segment lies within the view. Wider pens have round ends, which the canvas draws.
-  if (pen_.width == 1) {
+  if (!SetsPixels()) {
+    return canvas_.Line(start, end);
+  } else if (pen_.width == 1) {
     AddLine(figure_, start, end, pen_.style);
   } else if (pen_.width <= kWidestSquarePen && pen_.style == platform::PenStyle::Solid) {
     AddWideLine(figure_, start, end, pen_.width);

@@ -70,6 +70,8 @@ class EditView {
   unsigned Outcode(LongPoint point) const;
   bool IsCulled(LongPoint centre, int radius) const;
   int LengthToPixels(int64_t length) const;
+  // On a scaled screen the canvas draws every figure, in the screen's finer pixels.
+  bool SetsPixels() const;
   // Small figures of a thin pen are set as pixels, and the rest the canvas draws. Only straight
   // lines are broken here for a pen that is not solid.
   bool SetsPixelsOf(int width, int height, bool breaks = false) const;

@@ -33,6 +33,9 @@ enum class Mix { Copy, Xor };
 class Canvas {
  public:
   virtual Size Extent() const = 0;
+  // The screen's pixels along each side of one of ours: 2 on a screen scaled by two, where the
+  // figures that the canvas draws are finer than pixels set one by one.
+  virtual int PixelRatio() const = 0;
 
   virtual void SetPen(const Pen& pen) = 0;
   virtual void SetMix(Mix mix) = 0;

@@ -128,6 +128,25 @@ TEST_F(TheFrame, TheLibraryButtonsChangeTheListButNotTheOpenLibrary) {
   OpenSymbol("STILL_FIRST", {});
 }
 
+TEST_F(TheFrame, ANewLibraryInThePlaceOfTheOpenOneIsWhereTheEditorWorksFromThen) {
+  PutSymbol(library, "OLD", {Line({}, {1000, 0})});
+  desktop.WillChooseFile("first.ldx");
+  desktop.WillAnswer(Answer::Yes);
+  LibraryWindow().Click(207);
+  desktop.WillWorkDialog("KALVERx Symbols List", [](const test::Pilot& dialog) {
+    EXPECT_THAT(dialog.Rows(801), testing::IsEmpty());
+    dialog.Click(803);
+  });
+  LibraryWindow().Click(kEditSymbolButton);
+  child = desktop.Window("Untitled Symbol");
+  WillName("NEW");
+  pilot.ChooseMenu(kSaveAs);
+  libstore::Library replaced = OpenLibrary(sandbox.Path("first.ldx"));
+  EXPECT_EQ(Stored(replaced, "NEW").name, "NEW");
+  const auto old = replaced.Exists(LibraryObjectKind::SYMBOL, "OLD");
+  EXPECT_TRUE(old && !*old);
+}
+
 TEST_F(TheFrame, PreferencesRepaintAndAColourOutlivesCancel) {
   const std::string title = "KALVERx  Object Editor Preferences";
   NewSymbol();

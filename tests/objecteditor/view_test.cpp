@@ -164,5 +164,66 @@ TEST_F(View, PaintsGridFillsBitmapsAndMarks) {
   EXPECT_EQ(ColorAt({1000, 14100}), 0xC0C0C0u);
 }
 
+// The canvas of a screen scaled by two, which draws each figure in the screen's own pixels.
+class ScaledCanvas : public platform::Canvas {
+ public:
+  explicit ScaledCanvas(platform::Canvas& screen) : screen_(screen) {}
+
+  int pixels_set = 0;
+
+  platform::Size Extent() const override { return screen_.Extent(); }
+  int PixelRatio() const override { return 2; }
+  void SetPen(const platform::Pen& pen) override { screen_.SetPen(pen); }
+  void SetMix(platform::Mix mix) override { screen_.SetMix(mix); }
+  platform::Mix CurrentMix() const override { return screen_.CurrentMix(); }
+  void Line(platform::Point from, platform::Point to) override { screen_.Line(from, to); }
+  void Polyline(std::span<const platform::Point> points) override { screen_.Polyline(points); }
+  void Polygon(std::span<const platform::Point> points, std::optional<Color> fill) override {
+    screen_.Polygon(points, fill);
+  }
+  void Circle(platform::Point centre, int radius, std::optional<Color> fill) override {
+    screen_.Circle(centre, radius, fill);
+  }
+  void Arc(platform::Point centre, int radius, double start, double sweep) override {
+    screen_.Arc(centre, radius, start, sweep);
+  }
+  void Fill(platform::Rect area, Color color) override { screen_.Fill(area, color); }
+  void SetPixel(platform::Point point, Color color) override { screen_.SetPixel(point, color); }
+  void SetPixels(std::span<const platform::PixelRun> runs, Color color) override {
+    ++pixels_set;
+    screen_.SetPixels(runs, color);
+  }
+  void DrawPixels(platform::Rect area, platform::Size size,
+                  std::span<const Color> pixels) override {
+    screen_.DrawPixels(area, size, pixels);
+  }
+  void DrawArtwork(platform::Rect area, const platform::Artwork& artwork) override {
+    screen_.DrawArtwork(area, artwork);
+  }
+  Color Pixel(platform::Point point) const override { return screen_.Pixel(point); }
+
+ private:
+  platform::Canvas& screen_;
+};
+
+TEST_F(View, OnAScaledScreenTheCanvasDrawsEveryFigure) {
+  ScaledCanvas scaled(canvas);
+  EditView scaled_view(scaled, preferences);
+  ViewControl scaled_control(scaled_view);
+  scaled_control.Resize(kSize);
+  Drawing drawing;
+  drawing.objects.StoreObject(LINE({100, 15500}, {900, 15500}, {.style = libstore::DASH}).Clone());
+  drawing.objects.StoreObject(CIRCLE({2000, 15200}, 300, {}).Clone());
+  drawing.objects.StoreObject(FILLED_RECTANGLE({3000, 15800}, {3600, 15200}, 0xFF0000).Clone());
+  drawing.objects.StoreObject(
+      TEXT("I", {.position = {4000, 15000}, .height = 500, .color = 0x0000FF}).Clone());
+  PaintEditWindow(scaled_view, drawing);
+  EXPECT_EQ(scaled.pixels_set, 0);
+  EXPECT_EQ(ColorAt({100, 15500}), kBlack);
+  EXPECT_EQ(ColorAt({2300, 15200}), kBlack);
+  EXPECT_EQ(ColorAt({3300, 15500}), 0xFF0000u);
+  EXPECT_EQ(ColorAt({4025, 15250}), 0x0000FFu);
+}
+
 }  // namespace
 }  // namespace objecteditor

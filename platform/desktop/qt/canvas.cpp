@@ -33,6 +33,7 @@ class CanvasControl : public WidgetControl<QWidget>, public Canvas {
 
   Canvas& Surface() override { return *this; }
   Size Extent() const override { return FromQt(image_.size() / ratio_); }
+  int PixelRatio() const override { return ratio_; }
 
   void SetPen(const Pen& pen) override {
     if (std::exchange(pen_, pen) != pen) ApplyPen();
