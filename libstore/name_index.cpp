@@ -45,21 +45,17 @@ constexpr size_t kRecordLengthAt = kRecordOffsetAt + sizeof(int32_t);
 constexpr size_t kSlotSize = kRecordLengthAt + sizeof(int32_t);
 static_assert(kCountSize + (kFullNode + 1) * kSlotSize == kNodeSize);
 
-int32_t GetI32(const char* bytes) {
-  uint32_t value = 0;
-  for (size_t i = 0; i < sizeof value; ++i) value |= uint32_t{uint8_t(bytes[i])} << (8 * i);
-  return int32_t(value);
-}
+int32_t GetI32(const char* bytes) { return int32_t(platform::LoadLittle(bytes, sizeof(int32_t))); }
 
 void PutI32(char* bytes, int32_t value) {
-  for (size_t i = 0; i < sizeof value; ++i) bytes[i] = char(uint32_t(value) >> (8 * i));
+  platform::StoreLittle(bytes, sizeof(int32_t), uint32_t(value));
 }
 
 bool ReadNode(const RandomAccess& file, int32_t offset, LibraryIndexNode& node) {
   std::array<char, kNodeSize> bytes;
   if (offset < kLibraryHeaderSize || !file.Read(offset, bytes)) return false;
   node.offset = offset;
-  node.count = int16_t(uint8_t(bytes[0]) | uint8_t(bytes[1]) << 8);
+  node.count = int16_t(platform::LoadLittle(bytes.data(), kCountSize));
   const char* field = bytes.data() + kCountSize;
   for (LibraryIndexSlot& slot : node.slots) {
     std::copy_n(field, kNameWidth, slot.name.begin());
@@ -77,8 +73,7 @@ bool ReadNode(const RandomAccess& file, int32_t offset, LibraryIndexNode& node) 
 
 bool WriteNode(RandomAccess& file, const LibraryIndexNode& node) {
   std::array<char, kNodeSize> bytes;
-  bytes[0] = char(node.count);
-  bytes[1] = char(node.count >> 8);
+  platform::StoreLittle(bytes.data(), kCountSize, uint16_t(node.count));
   char* field = bytes.data() + kCountSize;
   for (const LibraryIndexSlot& slot : node.slots) {
     std::ranges::copy(slot.name, field);

@@ -16,6 +16,18 @@ constexpr bool Fits32(int64_t value) { return std::in_range<int32_t>(value); }
 // The low 16 bits as a signed number. Ask Fits16 first where wrapping would be wrong.
 constexpr int16_t Narrow16(int64_t value) { return static_cast<int16_t>(value); }
 
+// The first `size` bytes as an unsigned number, the lowest byte first.
+constexpr uint64_t LoadLittle(const char* bytes, size_t size) {
+  uint64_t value = 0;
+  for (size_t i = 0; i < size; ++i) value |= uint64_t{uint8_t(bytes[i])} << (8 * i);
+  return value;
+}
+
+// The low `size` bytes of `value` in place, the lowest first.
+constexpr void StoreLittle(char* bytes, size_t size, uint64_t value) {
+  for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(value >> (8 * i));
+}
+
 // Reading past the end gives zeros and fails the reader for good, so that a decoder reads a whole
 // record and asks Ok() once.
 class ByteReader {
@@ -69,9 +81,7 @@ class ByteReader {
   T Number() {
     const std::string_view field = Bytes(sizeof(T));
     if (field.empty()) return 0;
-    uint32_t value = 0;
-    for (size_t i = 0; i < sizeof(T); ++i) value |= uint32_t{uint8_t(field[i])} << (8 * i);
-    return static_cast<T>(value);
+    return static_cast<T>(LoadLittle(field.data(), sizeof(T)));
   }
 
   std::string_view bytes_;
@@ -120,8 +130,9 @@ class ByteWriter {
   template <typename T>
   ByteWriter& Number(int64_t value) {
     if (!std::in_range<T>(value)) Fail();
-    for (size_t i = 0; i < sizeof(T); ++i) bytes_ += static_cast<char>(value >> (8 * i));
-    return *this;
+    char field[sizeof(T)];
+    StoreLittle(field, sizeof(T), static_cast<uint64_t>(value));
+    return Bytes({field, sizeof(T)});
   }
 
   std::string bytes_;
