@@ -94,8 +94,7 @@ Color EditView::SelectObjectPen(const ObjectPen& pen, DrawMode mode) {
   const Color color = canvas_.CurrentMix() == platform::Mix::Xor ? kWhite : InkFor(pen.color, mode);
   // Rounded up, or bold text would look plain at full size.
   const int64_t width = (ZoomToDevice(pen.width) * kPixelsPerInch - 1) / kDeviceUnitsPerInch + 1;
-  const platform::Pen selected{color, std::max(static_cast<int>(width), 1), PenStyleOf(pen.style)};
-  SetCanvasPen(selected);
+  SetCanvasPen({color, std::max(static_cast<int>(width), 1), PenStyleOf(pen.style)});
   return color;
 }
 
@@ -144,14 +143,13 @@ void EditView::DrawSegment(LongPoint from, LongPoint to) {
   const platform::Point start = PageToPixel(from);
   const platform::Point end = PageToPixel(to);
   // A clipped segment lies within the view. Wider pens have round ends, which the canvas draws.
-  if (!SetsPixels()) {
-    return canvas_.Line(start, end);
-  } else if (pen_.width == 1) {
+  const bool thin = pen_.width == 1;
+  const bool square = pen_.width <= kWidestSquarePen && pen_.style == platform::PenStyle::Solid;
+  if (!SetsPixels() || !(thin || square)) return canvas_.Line(start, end);
+  if (thin) {
     AddLine(figure_, start, end, pen_.style);
-  } else if (pen_.width <= kWidestSquarePen && pen_.style == platform::PenStyle::Solid) {
-    AddWideLine(figure_, start, end, pen_.width);
   } else {
-    return canvas_.Line(start, end);
+    AddWideLine(figure_, start, end, pen_.width);
   }
   SetPixels(pen_.color);
 }

@@ -155,8 +155,9 @@ void EditTemplate(Frame& frame) {
   auto* window = frame.Open<EditWindow>(
       platform::Format("Untitled Template %d", ++state.template_windows_opened),
       Drawing{.template_parts = TemplateParts()});
-  if (window)
+  if (window) {
     FillWindow(frame, *window, TEMPLATE_LIST, state.template_row, NewTemplate, LoadTemplateDrawing);
+  }
 }
 
 }  // namespace objecteditor
