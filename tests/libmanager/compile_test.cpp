@@ -49,6 +49,9 @@ TEST_F(Compiler, PutsEachWordOfAnItemInItsField) {
        Hex("0700 00000000 0000 0000 0100 0200") + "dot" + Zeros(29) + Hex("5A00 00040000")},
       {"BITMAP 1 2 8 18 1\n" + Repeat("1 ", 16) + "\n1fe 0x3C 99",
        Hex("0F00 00000000 0000 0000 0100 0200 0800 1200 0100") + Repeat("\1", 16) + Hex("FE 3C")},
+      {"BITMAP 1 2 8 19 1\n08 zz 09\n" + Repeat("1 ", 16) + "end 7\n0a 0B",
+       Hex("0F00 00000000 0000 0000 0100 0200 0800 1300 0100 08") + Repeat("\1", 16) +
+           Hex("0A 0B")},
   };
   for (const auto& [lines, bytes] : cases) {
     Compile("SYMBOL S\n1\n" + lines);
