@@ -152,6 +152,8 @@ std::optional<GraphicItem> CompileGraphicItem(SourceFile& source) {
 
 void CheckName(SourceFile& source, std::string_view name) {
   if (name.size() > kMaxNameLength) source.Refuse("NAME IS LONGER THAN 31 CHARACTERS");
+  // The library ends a name at its first NUL, so the object would be found under another name.
+  if (name.find('\0') != name.npos) source.Refuse("NAME HOLDS A NUL CHARACTER");
 }
 
 }  // namespace libmanager
