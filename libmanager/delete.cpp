@@ -60,8 +60,8 @@ void EndDeleting(const Deleting& deleting, const LibraryResult<>& outcome) {
     // Filling the list again would read the library once more, and tell of its failure twice.
     for (const auto& [kind, name] : deleting.deleted) deleting.list.remove_row(kind, name);
   }
-  workspace.user.Tell({Format("%d - Objects Deleted", deleting.count),
-                       platform::Icon::Information, "Number Deleted"});
+  workspace.user.Tell({Format("%d - Objects Deleted", deleting.count), platform::Icon::Information,
+                       "Number Deleted"});
 }
 
 }  // namespace
