@@ -1,5 +1,9 @@
 #include "libmanager/delete.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "platform/system/format.h"
 
 namespace libmanager {
@@ -15,6 +19,7 @@ struct Deleting {
   bool prompt = false;
   bool found = false;
   int64_t count = 0;
+  std::vector<std::pair<LibraryObjectKind, std::string>> deleted;
 };
 
 LibraryResult<> DeleteMatchingObjects(Deleting& deleting, LibraryObjectKind kind) {
@@ -31,16 +36,37 @@ LibraryResult<> DeleteMatchingObjects(Deleting& deleting, LibraryObjectKind kind
     }
     const auto deleted = workspace.a.library->Delete(kind, entry.name);
     if (!deleted) return deleted.Error();
-    if (*deleted) ++deleting.count;
+    if (*deleted) {
+      ++deleting.count;
+      deleting.deleted.emplace_back(kind, entry.name);
+    }
     if (single) deleting.list.remove_row(kind, entry.name);
   }
   return {};
 }
 
+// Tells of a failure; a wildcard command then brings the list up to date and tells the count, also
+// after a failure, so that the user knows what has changed.
+void EndDeleting(const Deleting& deleting, const LibraryResult<>& outcome) {
+  Workspace& workspace = deleting.workspace;
+  if (!outcome) workspace.user.Tell(workspace.a.ErrorMessage(outcome.Error()));
+  if (!deleting.pattern.wildcard) return;
+  if (outcome && !deleting.found) {
+    return workspace.user.Tell(deleting.pattern.NothingMatched(workspace.level));
+  }
+  if (outcome) {
+    deleting.list.refill();
+  } else {
+    // Filling the list again would read the library once more, and tell of its failure twice.
+    for (const auto& [kind, name] : deleting.deleted) deleting.list.remove_row(kind, name);
+  }
+  workspace.user.Tell({Format("%d - Objects Deleted", deleting.count), platform::Icon::Information,
+                       "Number Deleted"});
+}
+
 }  // namespace
 
 void DeleteObjects(Workspace& workspace, const ListUpdates& list) {
-  platform::User& user = workspace.user;
   if (!workspace.CheckSourceIsOpen()) return;
   const auto pattern = workspace.CheckObjectString();
   if (!pattern) return;
@@ -55,12 +81,7 @@ void DeleteObjects(Workspace& workspace, const ListUpdates& list) {
   for (const LibraryObjectKind kind : KindsOf(workspace.level, kKindsInFileOrder)) {
     if (outcome) outcome = DeleteMatchingObjects(deleting, kind);
   }
-  if (pattern->wildcard && deleting.found) list.refill();
-  if (!outcome) return user.Tell(workspace.a.ErrorMessage(outcome.Error()));
-  if (!pattern->wildcard) return;
-  if (!deleting.found) return user.Tell(pattern->NothingMatched(workspace.level));
-  user.Tell({Format("%d - Objects Deleted", deleting.count), platform::Icon::Information,
-             "Number Deleted"});
+  EndDeleting(deleting, outcome);
 }
 
 }  // namespace libmanager

@@ -92,16 +92,17 @@ std::optional<char> PixelByte(std::string_view word) {
   return static_cast<char>(value);
 }
 
-// None for a line without a value, and for one with more values than a line may hold: reading on
-// would shift every later byte of the picture.
+// The values up to the first word that is not hexadecimal. None for a line without a value, and
+// for one with more values than a line may hold: reading on would shift every later byte of the
+// picture.
 std::optional<std::string> PixelsOfLine(std::string_view line) {
   std::string pixels;
-  while (pixels.size() < kPixelBytesPerLine) {
-    const auto byte = PixelByte(platform::TakeWord(line));
-    if (!byte) break;
+  for (auto byte = PixelByte(platform::TakeWord(line)); byte;
+       byte = PixelByte(platform::TakeWord(line))) {
+    if (pixels.size() == kPixelBytesPerLine) return std::nullopt;
     pixels += *byte;
   }
-  if (pixels.empty() || PixelByte(platform::TakeWord(line))) return std::nullopt;
+  if (pixels.empty()) return std::nullopt;
   return pixels;
 }
 
@@ -151,6 +152,8 @@ std::optional<GraphicItem> CompileGraphicItem(SourceFile& source) {
 
 void CheckName(SourceFile& source, std::string_view name) {
   if (name.size() > kMaxNameLength) source.Refuse("NAME IS LONGER THAN 31 CHARACTERS");
+  // The library ends a name at its first NUL, so the object would be found under another name.
+  if (name.find('\0') != name.npos) source.Refuse("NAME HOLDS A NUL CHARACTER");
 }
 
 }  // namespace libmanager

@@ -12,7 +12,7 @@ namespace libmanager {
 // bitmap whose data break off is given with the pixels it has.
 std::optional<libstore::GraphicItem> CompileGraphicItem(SourceFile& source);
 
-// Refuses the entry when the name is too long for a library.
+// Refuses the entry when a library cannot hold the name as it stands.
 void CheckName(SourceFile& source, std::string_view name);
 
 }  // namespace libmanager

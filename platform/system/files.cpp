@@ -88,6 +88,31 @@ FileResult<> ReplaceFile(std::string_view path, std::string_view bytes) {
   return {};
 }
 
+FileResult<> AppendToFile(std::string_view path, std::string_view bytes) {
+  const std::string native = ResolvePath(path);
+  if (IsWriteProtected(native)) return FileError::Open;
+  // Not blocking, so that a pipe of that name is refused rather than waited on.
+  const int descriptor = open(native.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (descriptor < 0) return FileError::Open;
+  const auto status = StatusOf(descriptor);
+  if (!status || !S_ISREG(status->st_mode)) {
+    close(descriptor);
+    return FileError::Open;
+  }
+  const off_t former_size = status->st_size;
+  const bool written = WriteAll(descriptor, former_size, bytes) && fsync(descriptor) == 0;
+  // When the cut itself fails, nothing more can be done.
+  if (!written) {
+    [[maybe_unused]] const int cut = ftruncate(descriptor, former_size);
+  }
+  const bool closed = close(descriptor) == 0;
+  if (written && !closed) {
+    [[maybe_unused]] const int cut = truncate(native.c_str(), former_size);
+  }
+  if (!written || !closed) return FileError::Write;
+  return {};
+}
+
 bool CanReplaceFile(std::string_view path) { return Replacement(FollowLinks(path)).IsOpen(); }
 
 bool FileExists(std::string_view path) {

@@ -19,6 +19,10 @@ FileResult<std::string> ReadFile(std::string_view path);
 // FileError::Open says that nothing can be created there, or that the file is write-protected.
 FileResult<> ReplaceFile(std::string_view path, std::string_view bytes);
 
+// Adds the bytes at the end of an existing file, in place, so that the file keeps its owner and
+// needs no right to its folder. A failure cuts the file back to its former length.
+FileResult<> AppendToFile(std::string_view path, std::string_view bytes);
+
 // Whether ReplaceFile would get past FileError::Open, to ask before long work. Changes nothing.
 bool CanReplaceFile(std::string_view path);
 

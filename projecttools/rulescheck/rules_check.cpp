@@ -1,5 +1,6 @@
 #include "projecttools/rulescheck/rules_check.h"
 
+#include "platform/system/files.h"
 #include "projecttools/rulescheck/rules.h"
 
 namespace projecttools {
@@ -22,6 +23,16 @@ std::optional<std::string> CheckNetlist(std::string_view path, const PageList& p
   return platform::UnlessOutOfMemory(check, [&] { user.Tell({std::string(no_memory)}); });
 }
 
+// In place: the report may be another user's, in a folder that the runner may not write.
+bool AppendResults(std::string_view report_path, std::string_view results,
+                   std::string_view netlist_path, User& user) {
+  const auto appended = platform::IsSameFile(report_path, netlist_path)
+                            ? platform::FileError::Open
+                            : platform::AppendToFile(report_path, results);
+  if (!appended) user.Tell(platform::FileErrorMessage(appended.Error(), report_path));
+  return static_cast<bool>(appended);
+}
+
 }  // namespace
 
 bool RunDesignRulesCheck(const Arguments& arguments, User& user) {
@@ -34,9 +45,7 @@ bool RunDesignRulesCheck(const Arguments& arguments, User& user) {
   }
   const auto results = CheckNetlist(netlist_path, *pages, user);
   if (!results) return false;
-  auto report = ReadInput(report_path, user);
-  const bool written =
-      report && WriteOutput(report_path, report->append(*results), {netlist_path}, user);
+  const bool written = AppendResults(report_path, *results, netlist_path, user);
   const bool shown = ViewFile(report_path, user, "NOTEPAD WinExec failed; error code = %d");
   return written && shown;
 }

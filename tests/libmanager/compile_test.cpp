@@ -49,6 +49,9 @@ TEST_F(Compiler, PutsEachWordOfAnItemInItsField) {
        Hex("0700 00000000 0000 0000 0100 0200") + "dot" + Zeros(29) + Hex("5A00 00040000")},
       {"BITMAP 1 2 8 18 1\n" + Repeat("1 ", 16) + "\n1fe 0x3C 99",
        Hex("0F00 00000000 0000 0000 0100 0200 0800 1200 0100") + Repeat("\1", 16) + Hex("FE 3C")},
+      {"BITMAP 1 2 8 19 1\n08 zz 09\n" + Repeat("1 ", 16) + "end 7\n0a 0B",
+       Hex("0F00 00000000 0000 0000 0100 0200 0800 1300 0100 08") + Repeat("\1", 16) +
+           Hex("0A 0B")},
   };
   for (const auto& [lines, bytes] : cases) {
     Compile("SYMBOL S\n1\n" + lines);
@@ -112,6 +115,9 @@ TEST_F(Compiler, ListsABadEntryAndGoesOn) {
       {Labels(long_name, "Multiplexer"), refused("NAME IS LONGER THAN 31 CHARACTERS", 1), true},
       {symbol + "SYMBOL " + long_name + " 0 0 0 1\n",
        refused("NAME IS LONGER THAN 31 CHARACTERS", 3), true},
+      {Labels(std::string("\0X", 2)), refused("NAME HOLDS A NUL CHARACTER", 1), true},
+      {symbol + "SYMBOL " + std::string("A\0", 2) + " 0 0 0 1\n",
+       refused("NAME HOLDS A NUL CHARACTER", 3), true},
       {PartLines("COMPONENT C", "ABCD") + "?\n?\n",
        refused("PREFIX IS LONGER THAN 3 CHARACTERS", 4), true},
       {Labels("L", Repeat("x", 4093)), refused("TEXTS OF THE ENTRY ARE LONGER THAN 4096 BYTES", 3),

@@ -1,5 +1,7 @@
 #include "libmanager/window/main_window.h"
 
+#include <fstream>
+
 #include "platform/desktop/boxes.h"
 #include "tests/libmanager/workbench.h"
 #include "tests/support/desktop.h"
@@ -105,6 +107,31 @@ TEST_F(Manager, DeletesTheNamedRowAndCompressesAroundIt) {
     dialog.Press("Enter");
   });
   pilot.Click(kStatus);
+}
+
+TEST_F(Manager, ADeleteThatFailsPartWayTellsOnceAndCountsWhatWent) {
+  Compile("SYMBOL A\n0\nSYMBOL B\n0\n" + Labels("L"), "a");
+  Enter(kPathOfA, "a.ldx");
+  {
+    // The root of the labels now leads beyond the file.
+    std::fstream file(sandbox.Path("a.ldx"), std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(16).write("\0\0\1\0", 4);
+  }
+  desktop.WillAnswer(Yes);
+  desktop.WillAnswer(No);
+  pilot.Type(kObjectString, "*");
+  pilot.Click(kDelete);
+  EXPECT_THAT(desktop.TakeMessages(),
+              ElementsAre(Message{"Delete All ALL OBJECTSS?", Icon::Question, "WARNING"},
+                          Message{"Prompt before Deleting?", Icon::Question, "Prompt"},
+                          Message{"ERROR - Reading File:\n A.LDX"},
+                          Message{"2 - Objects Deleted", Icon::Information, "Number Deleted"}));
+  EXPECT_THAT(pilot.Rows(kObjectList),
+              ElementsAre("   Components", "   Multiples", "   Templates", "   Symbols",
+                          "   Labels", "L", "   Connectors"));
+  const auto symbols = Open("a.ldx").LiveEntries(SYMBOL);
+  ASSERT_TRUE(symbols);
+  EXPECT_THAT(*symbols, IsEmpty());
 }
 
 TEST_F(Manager, OutlivesDamagedLibraries) {

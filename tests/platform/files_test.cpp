@@ -80,6 +80,19 @@ TEST_F(Files, WhatIsProtectedOrNoFileIsNotReplaced) {
   EXPECT_EQ(ReadFile("folder").Error(), FileError::Open);
 }
 
+TEST_F(Files, AppendingNeedsAFileThatMayBeWritten) {
+  sandbox.Write("folder/a", "former");
+  fs::create_symlink("folder/a", "link");
+  ASSERT_TRUE(AppendToFile("LINK", " more"));
+  EXPECT_EQ(sandbox.Read("folder/a"), "former more");
+  sandbox.WriteProtect("folder/a");
+  for (const char* path : {"folder/a", "folder", "folder/b", ""}) {
+    EXPECT_EQ(AppendToFile(path, "new").Error(), FileError::Open) << path;
+  }
+  EXPECT_EQ(sandbox.Read("folder/a"), "former more");
+  EXPECT_THAT(sandbox.List("folder"), ElementsAre("a"));
+}
+
 TEST_F(Files, AProfileChangeLeavesEveryOtherLineAsItWas) {
   Profile profile("; note\n[ Libraries ]\nlib2 = b \n;x=y\nLIB1=a\n\n[PCB]\nlib1=\\PCB");
   EXPECT_THAT(profile.Entries("LIBRARIES"),

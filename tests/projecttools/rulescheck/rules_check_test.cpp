@@ -1,6 +1,11 @@
 #include "projecttools/rulescheck/rules_check.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <utility>
 
 #include "tests/projecttools/netlist_text.h"
 #include "tests/support/sandbox.h"
@@ -100,6 +105,54 @@ TEST_F(RulesCheck, TheReportIsShownAfterAFailedWriteButNotAfterAFailedRead) {
   EXPECT_FALSE(RunDesignRulesCheck({"amp.drc", "amp.npl"}, user))
       << "the results are in, but the viewer did not start";
   EXPECT_EQ(sandbox.Read("amp.drc"), kHostReport + WithLineEnds(kNoPartFindings + kNoNetFindings));
+}
+
+// The inode and the owner.
+using FileIdentity = std::pair<ino_t, uid_t>;
+
+FileIdentity IdentityOf(const std::string& path) {
+  struct stat status {};
+  EXPECT_EQ(stat(path.c_str(), &status), 0) << path;
+  return {status.st_ino, status.st_uid};
+}
+
+TEST_F(RulesCheck, TheResultsAreAppendedInPlaceInAFolderTheRunnerMayNotWrite) {
+  namespace fs = std::filesystem;
+  const std::string report = sandbox.Write("job/amp.drc", kHostReport);
+  sandbox.Write("amp.npl", "");
+  if (geteuid() == 0) {
+    // The superuser may write any folder; a report of another user shows that it stays theirs.
+    ASSERT_EQ(chown(report.c_str(), 65534, 65534), 0);
+    fs::permissions(report, fs::perms::all);
+  } else {
+    fs::permissions(sandbox.Path("job"), fs::perms::owner_read | fs::perms::owner_exec);
+  }
+  const FileIdentity before = IdentityOf(report);
+  const bool checked = RunDesignRulesCheck({"job/amp.drc", "amp.npl"}, user);
+  fs::permissions(sandbox.Path("job"), fs::perms::owner_all);
+  EXPECT_TRUE(checked);
+  EXPECT_THAT(user.messages, IsEmpty());
+  EXPECT_EQ(sandbox.Read("job/amp.drc"),
+            kHostReport + WithLineEnds(kNoPartFindings + kNoNetFindings));
+  EXPECT_EQ(IdentityOf(report), before);
+  EXPECT_THAT(sandbox.List("job"), ElementsAre("amp.drc"));
+}
+
+TEST_F(RulesCheck, AFailedAppendCutsTheReportBackWhereverItStopped) {
+  sandbox.Write("amp.npl", "");
+  const size_t results = WithLineEnds(kNoPartFindings + kNoNetFindings).size();
+  const FileIdentity before = IdentityOf(sandbox.Path("amp.drc"));
+  for (const size_t landed : {size_t{0}, size_t{1}, results / 2, results - 1}) {
+    user.messages.clear();
+    {
+      const test::FullDisk full(kHostReport.size() + landed);
+      EXPECT_FALSE(RunDesignRulesCheck({"amp.drc", "amp.npl"}, user)) << landed;
+    }
+    EXPECT_THAT(user.messages, ElementsAre(Message{"ERROR - Writing File:\n amp.drc"})) << landed;
+    EXPECT_EQ(sandbox.Read("amp.drc"), kHostReport) << landed;
+    EXPECT_EQ(IdentityOf(sandbox.Path("amp.drc")), before);
+    EXPECT_THAT(sandbox.List(), ElementsAre("amp.drc", "amp.npl"));
+  }
 }
 
 TEST_F(RulesCheck, TheProgramRunsWithoutADisplayAndKeepsEarlierResults) {
