@@ -43,7 +43,7 @@ TEST_F(BackAnnotation, OffersTheListingAndRemindsAfterAChangeOrder) {
 
   EXPECT_FALSE(Apply(order));
   EXPECT_EQ(sandbox.Read("AMP.ERR"), "Unable to rename net A to B\r\n\r\n");
-  EXPECT_THAT(user.viewed, ElementsAre("AMP.ERR"));
+  EXPECT_THAT(user.viewed, ElementsAre(sandbox.Path("AMP.ERR")));
   EXPECT_THAT(user.messages,
               ElementsAre(Message{"Unable to rename net A to B\n"},
                           Message{kQuestion, Icon::Information, "ERROR FILE"},
