@@ -10,6 +10,7 @@ using namespace libstore;
 using platform::Format;
 using platform::MemoryFile;
 using platform::Message;
+using platform::NamedFile;
 
 Message NoBackupMessage(std::string_view backup) {
   return {Format("Unable to Rename Source to Backup Library File\n%s\n", backup)};
@@ -33,21 +34,22 @@ LibraryResult<> CopyLiveObjects(Library from, Library to) {
 }
 
 // The backup is a copy: renaming would leave a moment without a library, and would move a link.
-platform::Result<void, Message> Rebuild(const std::string& path, const std::string& backup) {
-  auto bytes = platform::ReadFile(path);
-  if (!bytes) return FileErrorMessage(bytes.Error(), path);
+// Files are named by `file`, and messages by the paths as shown.
+platform::Result<void, Message> Rebuild(const NamedFile& a, const NamedFile& backup) {
+  auto bytes = platform::ReadFile(a.file);
+  if (!bytes) return FileErrorMessage(bytes.Error(), a.path);
   std::string room;
   room.reserve(2 * bytes->size());  // nodes that are filled in name order stay half empty
   MemoryFile former(std::move(*bytes));
   MemoryFile compressed(std::move(room));
   const auto copied = CopyLiveObjects(Library::InMemory(former), Library::Create(compressed));
-  if (!copied) return LibraryErrorMessage(copied.Error(), path);
+  if (!copied) return LibraryErrorMessage(copied.Error(), a.path);
 
-  if (const auto kept = platform::ReplaceFile(backup, former.Bytes()); !kept) {
-    return FileErrorMessage(kept.Error(), backup, NoBackupMessage(backup));
+  if (const auto kept = platform::ReplaceFile(backup.file, former.Bytes()); !kept) {
+    return FileErrorMessage(kept.Error(), backup.path, NoBackupMessage(backup.path));
   }
-  const auto written = platform::ReplaceFile(path, compressed.Bytes());
-  if (!written) return FileErrorMessage(written.Error(), path);
+  const auto written = platform::ReplaceFile(a.file, compressed.Bytes());
+  if (!written) return FileErrorMessage(written.Error(), a.path);
   return {};
 }
 
@@ -56,19 +58,19 @@ platform::Result<void, Message> Rebuild(const std::string& path, const std::stri
 void CompressLibrary(Workspace& workspace) {
   platform::User& user = workspace.user;
   ChosenLibrary& a = workspace.a;
-  const std::string backup = platform::WithExtension(a.path, ".LBX");
-  if (!a.library) return user.Tell(NoBackupMessage(backup));
+  const NamedFile backup = a.WithExtension(".LBX");
+  if (!a.library) return user.Tell(NoBackupMessage(backup.path));
   if (!workspace.CheckNotOpen(backup) ||
       !workspace.MayOverwrite(backup,
                               "Source Library Backup File\n%s\nAlready exists.  Overwrite?")) {
     return;
   }
-  if (IsProtected(backup)) {
+  if (IsProtected(backup.file)) {
     return user.Tell({Format(
-        "Unable to delete Source Library Backup File\n%s\nIt might be Read Only.", backup)});
+        "Unable to delete Source Library Backup File\n%s\nIt might be Read Only.", backup.path)});
   }
-  if (const auto rebuilt = Rebuild(a.path, backup); !rebuilt) return user.Tell(rebuilt.Error());
-  a.Open(user, a.path);
+  if (const auto rebuilt = Rebuild(a, backup); !rebuilt) return user.Tell(rebuilt.Error());
+  a.Reopen(user);
 }
 
 }  // namespace libmanager

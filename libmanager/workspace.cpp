@@ -1,6 +1,7 @@
 #include "libmanager/workspace.h"
 
 #include "platform/system/format.h"
+#include "platform/system/paths.h"
 
 namespace libmanager {
 
@@ -8,9 +9,13 @@ using platform::Format;
 using platform::Message;
 
 bool ChosenLibrary::Open(platform::User& user, std::string new_path) {
+  static_cast<platform::NamedFile&>(*this) = Taken(std::move(new_path));
+  return Reopen(user);
+}
+
+bool ChosenLibrary::Reopen(platform::User& user) {
   library.reset();
-  path = std::move(new_path);
-  auto opened = libstore::Library::Open(path, platform::Access::ReadWrite);
+  auto opened = libstore::Library::Open(file, platform::Access::ReadWrite);
   if (!opened) {
     user.Tell(ErrorMessage(opened.Error()));
     return false;
@@ -20,7 +25,8 @@ bool ChosenLibrary::Open(platform::User& user, std::string new_path) {
 }
 
 bool ChosenLibrary::HasPath(std::string_view other) const {
-  return !path.empty() && !other.empty() && (path == other || platform::IsSameFile(path, other));
+  return !path.empty() && !other.empty() &&
+         (file == platform::Anchored(other) || platform::IsSameFile(file, other));
 }
 
 Message ChosenLibrary::ErrorMessage(libstore::LibraryError error) const {
@@ -32,9 +38,10 @@ bool Workspace::CheckSourceIsOpen() const {
   return a.library.has_value();
 }
 
-bool Workspace::CheckNotOpen(std::string_view output) const {
-  const bool is_open = (a.library && a.HasPath(output)) || (b.library && b.HasPath(output));
-  if (is_open) user.Tell(CurrentlyOpenMessage(output));
+bool Workspace::CheckNotOpen(const platform::NamedFile& output) const {
+  const bool is_open =
+      (a.library && a.HasPath(output.file)) || (b.library && b.HasPath(output.file));
+  if (is_open) user.Tell(CurrentlyOpenMessage(output.path));
   return !is_open;
 }
 
@@ -48,8 +55,8 @@ bool Workspace::AskYesNo(std::string question, std::string caption) const {
   return user.Confirm({std::move(question), platform::Icon::Question, std::move(caption)});
 }
 
-bool Workspace::MayOverwrite(std::string_view path, std::string_view question) const {
-  return !platform::FileExists(path) || AskYesNo(Format(question, path), "Overwrite");
+bool Workspace::MayOverwrite(const platform::NamedFile& output, std::string_view question) const {
+  return !platform::FileExists(output.file) || AskYesNo(Format(question, output.path), "Overwrite");
 }
 
 Message CurrentlyOpenMessage(std::string_view path) {

@@ -1,5 +1,6 @@
 #include "libstore/configured_libraries.h"
 
+#include "platform/system/paths.h"
 #include "platform/system/profile.h"
 #include "platform/system/text.h"
 
@@ -18,12 +19,17 @@ LibraryResult<Library> OpenPartLibrary(std::string_view name) {
   return Library::Open(FileOf(name), platform::Access::ReadOnly);
 }
 
-platform::FileResult<ConfiguredLibraries> ConfiguredLibraries::ReadLibrarySettings() {
+platform::FileResult<ConfiguredLibraries> ConfiguredLibraries::ReadLibrarySettings(
+    std::string_view folder) {
   const auto profile = platform::Profile::Load();
   if (!profile) return profile.Error();
   std::vector<std::string> names;
-  for (auto& entry : profile->Entries(kLibrariesSection)) names.push_back(std::move(entry.value));
-  return ConfiguredLibraries(std::move(names));
+  std::vector<std::string> files;
+  for (auto& entry : profile->Entries(kLibrariesSection)) {
+    files.push_back(platform::Anchored(entry.value, folder));
+    names.push_back(std::move(entry.value));
+  }
+  return ConfiguredLibraries(std::move(names), std::move(files));
 }
 
 template <LibraryRecord Record>
@@ -39,7 +45,7 @@ ConfiguredLibraries::Found<Record> ConfiguredLibraries::Lookup(std::string_view 
 }
 
 LibraryResult<Library> ConfiguredLibraries::ConfiguredLibraryHandle(size_t n) const {
-  return OpenPartLibrary(names_.at(n));
+  return OpenPartLibrary(files_.at(n));
 }
 
 template ConfiguredLibraries::Found<TemplateRecord> ConfiguredLibraries::Lookup(

@@ -34,15 +34,24 @@ class ConfiguredLibraries {
   template <typename T>
   using Found = platform::Result<std::optional<T>, platform::Message>;
 
-  explicit ConfiguredLibraries(std::vector<std::string> names = {}) : names_(std::move(names)) {}
+  // Each library is named as the settings have it, and opened from its file: the same name found
+  // from the folder where the program started, for a file dialog moves the current directory.
+  ConfiguredLibraries() = default;
+  ConfiguredLibraries(std::vector<std::string> names, std::vector<std::string> files)
+      : names_(std::move(names)), files_(std::move(files)) {}
 
-  // Fails when the settings file is there but can't be read.
-  static platform::FileResult<ConfiguredLibraries> ReadLibrarySettings();
+  // Fails when the settings file is there but can't be read. A relative value is found from
+  // `folder`, or from the current directory when that is empty.
+  static platform::FileResult<ConfiguredLibraries> ReadLibrarySettings(
+      std::string_view folder = {});
 
   const std::vector<std::string>& Names() const { return names_; }
 
   // Puts a library before all others, as a project's own is.
-  void SearchFirst(std::string name) { names_.insert(names_.begin(), std::move(name)); }
+  void SearchFirst(std::string name, std::string file) {
+    names_.insert(names_.begin(), std::move(name));
+    files_.insert(files_.begin(), std::move(file));
+  }
 
   // For templates and multiples. A library that does not open is passed over, and none stays open.
   template <LibraryRecord Record>
@@ -57,6 +66,7 @@ class ConfiguredLibraries {
   LibraryResult<Library> ConfiguredLibraryHandle(size_t n) const;
 
   std::vector<std::string> names_;
+  std::vector<std::string> files_;
 };
 
 }  // namespace libstore

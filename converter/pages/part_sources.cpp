@@ -16,7 +16,8 @@ std::string Locate(const std::string& path, std::string_view design_folder) {
 }  // namespace
 
 bool PartSources::ReadLibrarySettings() {
-  auto configured = libstore::ConfiguredLibraries::ReadLibrarySettings();
+  // Where the converter started, as before its dialogs moved the current directory.
+  auto configured = libstore::ConfiguredLibraries::ReadLibrarySettings(memory_.table_folder);
   if (!configured) {
     conversion_.Fail(platform::FileErrorMessage(configured.Error(), platform::SettingsPath()));
     return false;

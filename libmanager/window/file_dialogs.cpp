@@ -20,7 +20,8 @@ std::string ReadLibraryDirectory(platform::User& user) {
   if (libraries.empty()) return {};
   std::string folder = platform::SplitPath(libraries.front().value).Folder();
   if (!folder.empty() && platform::IsSeparator(folder.back())) folder.pop_back();
-  return folder;
+  // The dialogs move the current directory, and must not move this folder with it.
+  return platform::Anchored(folder);
 }
 
 std::vector<platform::FileFilter> FiltersFor(const FileType& type) {

@@ -145,10 +145,10 @@ void MainWindow::SelectOrClose(Side& side) {
 void MainWindow::SwapLibraries() {
   a_.chosen.library.reset();
   b_.chosen.library.reset();
-  std::swap(a_.chosen.path, b_.chosen.path);
+  std::swap(static_cast<platform::NamedFile&>(a_.chosen),
+            static_cast<platform::NamedFile&>(b_.chosen));
   for (Side* side : {&a_, &b_}) {
-    const std::string& path = side->chosen.path;
-    if (!path.empty() && !side->chosen.Open(workspace_.user, path)) return;
+    if (!side->chosen.path.empty() && !side->chosen.Reopen(workspace_.user)) return;
     ShowLibrary(*side);
   }
   const bool a_showed_close = a_.shows_close;
@@ -219,7 +219,7 @@ void MainWindow::Compress() {
 void MainWindow::Directory() {
   if (!workspace_.CheckSourceIsOpen()) return;
   const auto output =
-      file_dialogs_.AskFileName("Directory of Library File", kDirectoryFiles, workspace_.a.path);
+      file_dialogs_.AskFileName("Directory of Library File", kDirectoryFiles, workspace_.a.file);
   if (!output) return;
   const BusyCursor busy;
   WriteDirectoryFile(workspace_, *output);
@@ -236,7 +236,7 @@ void MainWindow::ShowLibraryStatus() {
 void MainWindow::Decompile() {
   if (!workspace_.CheckSourceIsOpen()) return;
   const auto output =
-      file_dialogs_.AskFileName("Decompile to Library File", kSourceFiles, workspace_.a.path);
+      file_dialogs_.AskFileName("Decompile to Library File", kSourceFiles, workspace_.a.file);
   if (!output) return;
   const BusyCursor busy;
   DecompileLibrary(workspace_, *output);

@@ -37,6 +37,11 @@ void LibraryTable::LoadLibraryList() {
     user_.Tell(FileErrorMessage(configured.Error(), platform::SettingsPath()));
   }
   if (paths_.empty()) paths_.emplace_back(kNoLibraries);
+  read_in_ = platform::CurrentDirectory();
+}
+
+std::string LibraryTable::File(size_t index) const {
+  return platform::Anchored(paths_[index], read_in_) + std::string(kLibraryExtension);
 }
 
 bool LibraryTable::ChangeSettings(auto change) {

@@ -20,6 +20,9 @@ class LibraryTable {
   // Without any library the table holds the one entry "NO LIBRARIES".
   void LoadLibraryList();
   const std::vector<std::string>& Paths() const { return paths_; }
+  // The library file of an entry. A relative entry is found from the folder that was current when
+  // the list was read, wherever a file dialog has moved the current directory since.
+  std::string File(size_t index) const;
 
   // Each asks for a file and appends it, unless the table has it already.
   void AddLibrary();
@@ -35,6 +38,7 @@ class LibraryTable {
 
   platform::User& user_;
   std::vector<std::string> paths_;
+  std::string read_in_;
 };
 
 }  // namespace objecteditor

@@ -84,11 +84,11 @@ class LibraryWindow : public MdiChild {
   void OpenLibrary(size_t row) {
     selected_ = row;
     frame_.State().library.reset();
-    const std::string path = table_.Paths()[row] + std::string(kLibraryExtension);
-    auto library = libstore::Library::Open(path, Access::ReadWrite);
+    auto library = libstore::Library::Open(table_.File(row), Access::ReadWrite);
     if (library) {
       frame_.State().library = std::make_unique<LibraryAccess>(std::move(*library), DesktopUser());
     } else if (library.Error() != libstore::LibraryError::Open) {
+      const std::string path = table_.Paths()[row] + std::string(kLibraryExtension);
       DesktopUser().Tell(LibraryErrorMessage(library.Error(), path));
     }
   }

@@ -3,6 +3,7 @@
 #include <istream>
 #include <ostream>
 
+#include "platform/desktop/chosen_file.h"
 #include "platform/desktop/text_viewer.h"
 #include "platform/system/text.h"
 
@@ -25,8 +26,9 @@ Answer ConsoleUser::Ask(const Message& question) {
 }
 
 std::optional<std::string> ConsoleUser::ChooseFile(const FileRequest& request) {
-  auto path = Prompt(request.title + ": ");
-  return path == "" ? std::nullopt : path;
+  const auto path = Prompt(request.title + ": ");
+  if (!path || path->empty()) return std::nullopt;
+  return TakeChosenFile(*path);
 }
 
 Result<void, StartError> ConsoleUser::View(std::string_view path) {

@@ -75,6 +75,27 @@ std::string JoinPath(std::string_view folder, std::string_view name) {
 
 bool IsBareName(std::string_view name) { return SplitPath(name).Folder().empty(); }
 
+bool IsRelative(std::string_view path) {
+  return !path.empty() && !IsSeparator(path[0]) && DriveOf(path).empty();
+}
+
+std::string Anchored(std::string_view path, std::string_view folder) {
+  return IsRelative(path) ? JoinPath(folder, path) : std::string(path);
+}
+
+std::string Anchored(std::string_view path) { return Anchored(path, CurrentDirectory()); }
+
+NamedFile NamedFile::Taken(std::string path, std::string_view folder) {
+  std::string file = Anchored(path, folder);
+  return {std::move(path), std::move(file)};
+}
+
+NamedFile NamedFile::Taken(std::string path) { return Taken(std::move(path), CurrentDirectory()); }
+
+NamedFile NamedFile::WithExtension(std::string_view extension) const {
+  return {platform::WithExtension(path, extension), platform::WithExtension(file, extension)};
+}
+
 std::string ResolvePath(std::string_view path) {
   // The system would end the path at a NUL and open another file than the one named.
   if (path.find('\0') != std::string_view::npos) return "";
@@ -110,6 +131,12 @@ std::string WindowsDirectory() {
 std::string CurrentDirectory() {
   std::error_code error;
   return std::filesystem::current_path(error);
+}
+
+bool ChangeCurrentDirectory(std::string_view folder) {
+  std::error_code error;
+  std::filesystem::current_path(ResolvePath(folder), error);
+  return !error;
 }
 
 std::string ProgramDirectory() {

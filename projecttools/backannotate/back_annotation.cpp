@@ -1,12 +1,11 @@
 #include "projecttools/backannotate/back_annotation.h"
 
+#include "platform/desktop/application.h"
 #include "platform/system/format.h"
 #include "platform/system/paths.h"
 #include "projecttools/backannotate/change_file.h"
 #include "projecttools/backannotate/page_rewriter.h"
 #include "projecttools/page_list.h"
-#include "projecttools/pcb_package.h"
-#include "projecttools/tool_frame.h"
 
 namespace projecttools {
 namespace {
@@ -39,6 +38,9 @@ Outcome Annotate(const std::string& project_path, User& user, Problems problems)
     problems.Report(pages.Error());
     return Outcome::Failed;
   }
+  // The dialog moves the current directory; what was named before it stays where it was.
+  AnnotationInputs inputs{CurrentDirectory(), NamedFile::Taken(project_path), {}, {}};
+  for (std::string& page : *pages) inputs.pages.push_back(NamedFile::Taken(std::move(page)));
   const auto path = SelectChangeFile(project_path, user);
   if (!path) return Outcome::Cancelled;
   const auto file =
@@ -47,7 +49,7 @@ Outcome Annotate(const std::string& project_path, User& user, Problems problems)
   if (!file) return Outcome::Failed;
 
   const BusyCursor hourglass;
-  const AnnotationInputs inputs{project_path, *path, std::move(*pages)};
+  inputs.change_file_path = *path;
   const bool rewritten =
       UnlessOutOfMemory([&] { return RewritePages(inputs, file->changes, problems); },
                         [&] { user.Tell({"Not Enough Memory for Page Read Buffer"}); });
@@ -56,25 +58,33 @@ Outcome Annotate(const std::string& project_path, User& user, Problems problems)
 }
 
 // A listing is kept only when it has something to say.
-bool CloseListing(const ErrorListing& listing, User& user) {
-  if (!listing.HasErrors()) return RemoveOutput(listing.Path(), user);
-  return WriteOutput(listing.Path(), listing.Text(), {}, user);
+bool CloseListing(const ErrorListing& listing, std::string_view shown, User& user) {
+  FileResult<> closed = {};
+  if (listing.HasErrors()) {
+    closed = listing.Save();
+  } else if (FileExists(listing.Path()) && !RemoveFile(listing.Path())) {
+    closed = FileError::Write;
+  }
+  if (!closed) user.Tell(FileErrorMessage(closed.Error(), shown));
+  return static_cast<bool>(closed);
 }
 
 }  // namespace
 
 bool BackAnnotate(const std::string& project_path, User& user) {
-  ErrorListing listing(WithExtension(project_path, ".ERR"));
+  // The listing is named as the project is, and kept where it was made.
+  const NamedFile name = NamedFile::Taken(WithExtension(project_path, ".ERR"));
+  ErrorListing listing(name.file);
   if (IsSameFile(listing.Path(), project_path) || !listing.Save()) {
-    user.Tell({Format("ERROR - Opening Error File:\n%s", listing.Path())});
+    user.Tell({Format("ERROR - Opening Error File:\n%s", name.path)});
     return false;
   }
   const Outcome outcome = Annotate(project_path, user, Problems(user, listing));
-  const bool closed = CloseListing(listing, user);
+  const bool closed = CloseListing(listing, name.path, user);
   if (outcome == Outcome::Failed) return false;
 
   if (closed && listing.HasErrors() &&
-      user.Confirm({Format(kViewListing, listing.Path()), Icon::Information, "ERROR FILE"})) {
+      user.Confirm({Format(kViewListing, name.path), Icon::Information, "ERROR FILE"})) {
     ViewFile(listing.Path(), user);
   }
   if (outcome == Outcome::AppliedChangeOrder) {

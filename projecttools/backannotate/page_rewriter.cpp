@@ -21,9 +21,13 @@ constexpr char kNoTemporaryCopy[] = "ERROR - Opening Temporary File:\n%s";
 constexpr char kTemporaryCopyUnreadable[] = "ERROR - Opening Temp File:\n%s";
 constexpr char kNoNewPage[] = "ERROR - Opening New Page File:\n%s";
 
-Step Write(std::string_view path, std::string_view bytes, std::string_view cannot_open) {
-  const auto written = ReplaceFile(path, bytes);
-  if (!written) return FileErrorMessage(written.Error(), path, {Format(cannot_open, path)});
+// Files are named by `file`, and messages by `path`.
+
+Step Write(const NamedFile& output, std::string_view bytes, std::string_view cannot_open) {
+  const auto written = ReplaceFile(output.file, bytes);
+  if (!written) {
+    return FileErrorMessage(written.Error(), output.path, {Format(cannot_open, output.path)});
+  }
   return {};
 }
 
@@ -34,53 +38,57 @@ std::string BackupPath(std::string_view page) {
   return parts.Stem() + parts.extension;
 }
 
-Result<StoredPage, Message> ReadPage(std::string_view path) {
-  auto bytes = ReadFile(path);
-  if (!bytes) return FileErrorMessage(bytes.Error(), path, {Format(kNoPage, path)});
-  auto page = StoredPage::Decode(std::move(*bytes));
-  if (!page) return FileErrorMessage(FileError::Read, path);
-  return std::move(*page);
+Result<StoredPage, Message> ReadPage(const NamedFile& page) {
+  auto bytes = ReadFile(page.file);
+  if (!bytes) return FileErrorMessage(bytes.Error(), page.path, {Format(kNoPage, page.path)});
+  auto stored = StoredPage::Decode(std::move(*bytes));
+  if (!stored) return FileErrorMessage(FileError::Read, page.path);
+  return std::move(*stored);
 }
 
-Step ReplacePage(std::string_view path, std::string_view temporary_copy) {
-  const auto bytes = ReadFile(temporary_copy);
+Step ReplacePage(const NamedFile& page, const NamedFile& temporary_copy) {
+  const auto bytes = ReadFile(temporary_copy.file);
   if (!bytes) {
-    return FileErrorMessage(bytes.Error(), temporary_copy,
-                            {Format(kTemporaryCopyUnreadable, temporary_copy)});
+    return FileErrorMessage(bytes.Error(), temporary_copy.path,
+                            {Format(kTemporaryCopyUnreadable, temporary_copy.path)});
   }
-  return Write(path, *bytes, kNoNewPage);
+  return Write(page, *bytes, kNoNewPage);
 }
 
 class PageRewriter {
  public:
   PageRewriter(const AnnotationInputs& inputs, ComponentRewriter components)
       : components_(components) {
-    Keep(inputs.project_path);
+    Keep(inputs.project.file);
     Keep(inputs.change_file_path);
-    for (const std::string& page : inputs.pages) Keep(page);
+    for (const NamedFile& page : inputs.pages) Keep(page.file);
   }
 
-  Step RewritePage(const std::string& path) {
+  Step RewritePage(const NamedFile& path) {
     // A page that is missing or damaged must not cost its former backup.
     const auto page = ReadPage(path);
     if (!page) return page.Error();
 
-    const std::string backup = BackupPath(path);
-    const std::string temporary_copy = WithExtension(path, ".TMP");
-    if (IsKept(backup) || IsKept(temporary_copy)) return Message{Format(kNoBackup, backup)};
+    const NamedFile backup{BackupPath(path.path), BackupPath(path.file)};
+    const NamedFile temporary_copy = path.WithExtension(".TMP");
+    if (IsKept(backup.file) || IsKept(temporary_copy.file)) {
+      return Message{Format(kNoBackup, backup.path)};
+    }
     if (const Step written = Write(backup, page->Bytes(), kNoBackup); !written) return written;
-    if (!IsReadable(backup)) return Message{Format(kBackupUnreadable, backup)};
-    Keep(backup);
+    if (!IsReadable(backup.file)) return Message{Format(kBackupUnreadable, backup.path)};
+    Keep(backup.file);
 
-    if (!RemoveFile(temporary_copy)) return Message{Format(kNoTemporaryCopy, temporary_copy)};
+    if (!RemoveFile(temporary_copy.file)) {
+      return Message{Format(kNoTemporaryCopy, temporary_copy.path)};
+    }
     const Step rewritten = RewriteThrough(temporary_copy, *page, path);
-    if (RemoveFile(temporary_copy) || !rewritten) return rewritten;
-    return FileErrorMessage(FileError::Write, temporary_copy);
+    if (RemoveFile(temporary_copy.file) || !rewritten) return rewritten;
+    return FileErrorMessage(FileError::Write, temporary_copy.path);
   }
 
  private:
-  Step RewriteThrough(const std::string& temporary_copy, const StoredPage& page,
-                      const std::string& path) {
+  Step RewriteThrough(const NamedFile& temporary_copy, const StoredPage& page,
+                      const NamedFile& path) {
     std::vector<pagefiles::ComponentInstance> components = page.Components();
     bool changed = false;
     for (pagefiles::ComponentInstance& component : components) {
@@ -89,7 +97,7 @@ class PageRewriter {
       changed |= *applied;
     }
     const auto bytes = page.WithComponents(components);
-    if (!bytes) return FileErrorMessage(FileError::Write, path);
+    if (!bytes) return FileErrorMessage(FileError::Write, path.path);
     const Step copied = Write(temporary_copy, *bytes, kNoTemporaryCopy);
     return copied && changed ? ReplacePage(path, temporary_copy) : copied;
   }
@@ -111,10 +119,10 @@ class PageRewriter {
 }  // namespace
 
 bool RewritePages(const AnnotationInputs& inputs, const WasIsTree& changes, Problems& problems) {
-  auto libraries = PartLibraries::ReadLibrarySettings(inputs.project_path, problems);
+  auto libraries = PartLibraries::ReadLibrarySettings(inputs.project, inputs.started_in, problems);
   if (!libraries) return false;
   PageRewriter rewriter(inputs, {changes, *libraries, problems});
-  for (const std::string& page : inputs.pages) {
+  for (const NamedFile& page : inputs.pages) {
     if (const Step done = rewriter.RewritePage(page); !done) {
       problems.Report(done.Error());
       return false;

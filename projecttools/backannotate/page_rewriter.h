@@ -4,15 +4,19 @@
 #include <string>
 #include <vector>
 
+#include "platform/system/paths.h"
 #include "projecttools/backannotate/problems.h"
 #include "projecttools/backannotate/was_is_tree.h"
 
 namespace projecttools {
 
+// The change file's dialog moves the current directory, so what was named before it is anchored in
+// `started_in`. Each page is named as the project file names it.
 struct AnnotationInputs {
-  std::string project_path;
+  std::string started_in;
+  platform::NamedFile project;
   std::string change_file_path;
-  std::vector<std::string> pages;
+  std::vector<platform::NamedFile> pages;
 };
 
 // Stops at the first page that fails, which keeps its contents; those before it stay rewritten.

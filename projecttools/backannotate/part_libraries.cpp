@@ -9,20 +9,25 @@ namespace {
 
 using namespace platform;
 
-// The library's path, when there is one.
-std::optional<std::string> ProjectLibraryExists(std::string_view project_path) {
-  const size_t extension = ToUpper(project_path).find(".SPJ");
-  if (extension == std::string::npos) return std::nullopt;
-  std::string path = UpperCasePath(std::string(project_path.substr(0, extension)) + ".LDX");
-  if (!FileExists(path)) return std::nullopt;
-  return path;
+// The library's path as the project's is shown, and its file, when there is one.
+std::optional<NamedFile> ProjectLibraryExists(const NamedFile& project) {
+  const auto library = [](std::string_view project_path) -> std::optional<std::string> {
+    const size_t extension = ToUpper(project_path).find(".SPJ");
+    if (extension == std::string::npos) return std::nullopt;
+    return UpperCasePath(std::string(project_path.substr(0, extension)) + ".LDX");
+  };
+  auto path = library(project.path);
+  auto file = library(project.file);
+  if (!path || !file || !FileExists(*file)) return std::nullopt;
+  return NamedFile{std::move(*path), std::move(*file)};
 }
 
 }  // namespace
 
-std::optional<PartLibraries> PartLibraries::ReadLibrarySettings(std::string_view project_path,
+std::optional<PartLibraries> PartLibraries::ReadLibrarySettings(const NamedFile& project,
+                                                                std::string_view started_in,
                                                                 Problems& problems) {
-  auto libraries = libstore::ConfiguredLibraries::ReadLibrarySettings();
+  auto libraries = libstore::ConfiguredLibraries::ReadLibrarySettings(started_in);
   if (!libraries) {
     problems.Report(FileErrorMessage(libraries.Error(), SettingsPath()));
     return std::nullopt;
@@ -30,7 +35,9 @@ std::optional<PartLibraries> PartLibraries::ReadLibrarySettings(std::string_view
   if (libraries->Names().empty()) {
     problems.Report({"The KALVERX.INI is missing", Icon::Information});
   }
-  if (auto path = ProjectLibraryExists(project_path)) libraries->SearchFirst(std::move(*path));
+  if (auto own = ProjectLibraryExists(project)) {
+    libraries->SearchFirst(std::move(own->path), std::move(own->file));
+  }
   return PartLibraries(std::move(*libraries));
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "libstore/configured_libraries.h"
+#include "platform/system/paths.h"
 #include "projecttools/backannotate/problems.h"
 
 namespace projecttools {
@@ -17,8 +18,10 @@ class PartLibraries {
   template <typename Record>
   using Found = platform::Result<const Record*, platform::Message>;
 
-  // None when the settings can't be read. Settings without libraries are only reported.
-  static std::optional<PartLibraries> ReadLibrarySettings(std::string_view project_path,
+  // None when the settings can't be read. Settings without libraries are only reported. Relative
+  // paths are found from `started_in`, the folder where the run began.
+  static std::optional<PartLibraries> ReadLibrarySettings(const platform::NamedFile& project,
+                                                          std::string_view started_in,
                                                           Problems& problems);
 
   Found<libstore::MultipleRecord> LookupMultipleRecord(const std::string& name);

@@ -1,6 +1,7 @@
 #include "converter/main_window.h"
 
 #include "converter/progress_dialog.h"
+#include "platform/system/paths.h"
 #include "tests/converter/fixtures.h"
 #include "tests/support/desktop.h"
 
@@ -45,6 +46,17 @@ TEST_F(Window, EachCommandRunsItsConversion) {
   EXPECT_THAT(desktop.FileDialogs().back().filters,
               ElementsAre(StartsWith("All Pages & Levels (*.p01)"), StartsWith("All Files (*.*)")));
   EXPECT_FALSE(desktop.HasWindow("Convert "));
+}
+
+TEST_F(Window, TheOffsetTableIsReadWhereTheConverterStarted) {
+  // Read there, this one would be reported as short of numbers.
+  sandbox.Write("job/PELIDOR.TBL", "TTL RES 1\r\n");
+  desktop.IgnoreDialogs("Convert ");
+  Choose(kConvertLibrary, "job/parts.lbr");
+  EXPECT_TRUE(platform::IsSameFile(platform::CurrentDirectory(), sandbox.Path("job")));
+  Choose(kConvertPage, "job/amp.p01");
+  EXPECT_THAT(desktop.TakeTexts(), testing::IsEmpty());
+  EXPECT_TRUE(sandbox.Exists("job/amp.W01"));
 }
 
 TEST_F(Window, CancelStopsARunningConversion) {

@@ -57,6 +57,25 @@ TEST_F(Manager, CompilesDecompilesAndCompilesToTheSameLibrary) {
   EXPECT_THAT(sandbox.List(), ElementsAre("again.ldx", "again.lib", "parts.ldx", "parts.lib"));
 }
 
+TEST_F(Manager, IncludesAreFoundBesideTheChosenSourceAndTypedLibrariesStay) {
+  Compile(Labels("ROOT"), "a");
+  Enter(kPathOfA, "a.ldx");
+  sandbox.Write("src/main.lib", "INCLUDE gates.lib\r\n" + Labels("MAIN"));
+  sandbox.Write("src/gates.lib", Labels("AND OR"));
+  sandbox.Write("src/a.ldx", "not the library that A is");
+  Choose(kCompile, {"src/main.lib", "src/main.ldx"});
+  EXPECT_THAT(desktop.TakeTexts(), IsEmpty());
+  EXPECT_THAT(Names(sandbox.Path("src/main.ldx")), ElementsAre("AND", "MAIN", "OR"));
+
+  // A was typed before the dialog moved the current directory, and is still the same file.
+  pilot.Click(kSwap);
+  pilot.Click(kSwap);
+  EXPECT_THAT(Sides(), ElementsAre("A.LDX", "Close", "", "Select"));
+  EXPECT_THAT(pilot.Rows(kObjectList), Contains("ROOT"));
+  Choose(kCompile, {"src/main.lib", "a.ldx"});
+  EXPECT_THAT(desktop.TakeTexts(), ElementsAre(testing::EndsWith("Currently Open. Close it.")));
+}
+
 TEST_F(Manager, DeletesTheNamedRowAndCompressesAroundIt) {
   Compile(EverythingSource() + Labels("ALL"), "a");
   Enter(kPathOfA, "a.ldx");

@@ -7,6 +7,8 @@
 #include "platform/desktop/console_user.h"
 #include "platform/desktop/help_file.h"
 #include "platform/desktop/help_viewer.h"
+#include "platform/system/files.h"
+#include "platform/system/paths.h"
 #include "tests/support/desktop.h"
 
 namespace platform {
@@ -45,6 +47,26 @@ TEST_F(Boxes, FileDialogStartsAsAskedAndTakesPathsInOurSpelling) {
   EXPECT_EQ(desktop.FileDialogs()[0].folder, sandbox.Path());
   EXPECT_THAT(desktop.FileDialogs()[0].filters, ElementsAre("All Files (*.*) (*)"));
   EXPECT_EQ(desktop.FileDialogs()[1].name, "AMP.DIR");
+}
+
+TEST_F(Boxes, ChoosingAFileMakesItsFolderCurrentAndCancelLeavesIt) {
+  const std::string jobs = sandbox.Path("windows/drives/c/jobs");
+  sandbox.Write("windows/drives/c/jobs/amp.spj", "");
+  sandbox.Write("other/a.lib", "");
+  desktop.WillChooseFile("C:\\JOBS\\AMP.SPJ");
+  DesktopUser().ChooseFile({"Open"});
+  EXPECT_TRUE(IsSameFile(CurrentDirectory(), jobs));
+
+  desktop.WillChooseFile(std::nullopt);
+  DesktopUser().ChooseFile({"Open", {}, FileRequest::kExisting, sandbox.Path("other")});
+  EXPECT_TRUE(IsSameFile(CurrentDirectory(), jobs));
+
+  // The next dialog starts where the last one left the current directory.
+  desktop.WillChooseFile("new.lib");
+  EXPECT_EQ(DesktopUser().ChooseFile({"Save", {}, FileRequest::kAnyName}), jobs + "/new.lib");
+  desktop.WillChooseFile(sandbox.Path("other/a.lib"));
+  DesktopUser().ChooseFile({"Save", {}, FileRequest::kAnyName});
+  EXPECT_TRUE(IsSameFile(CurrentDirectory(), sandbox.Path("other")));
 }
 
 TEST_F(Boxes, ColourDialogKeepsTheByteOrder) {
@@ -89,12 +111,24 @@ TEST(Console, AsksOnStandardErrorAndTakesTheEndOfInputForNo) {
   std::ostringstream out, errors;
   ConsoleUser user(in, out, errors);
   EXPECT_TRUE(user.Confirm({"View?", Icon::Question, "Report"}));
-  EXPECT_EQ(user.ChooseFile({"Changes"}), "some file.eco");
+  EXPECT_EQ(user.ChooseFile({"Changes"}), sandbox.Path("some file.eco"));
   EXPECT_FALSE(user.Confirm({"Again?"}));
   EXPECT_EQ(user.ChooseFile({"Changes"}), std::nullopt);
   EXPECT_TRUE(user.View(sandbox.Write("a.rep", "text\r\n")));
   EXPECT_THAT(errors.str(), HasSubstr("Report: View?\n"));
   EXPECT_EQ(out.str(), "text\r\n");
+}
+
+TEST(Console, AChosenFileMakesItsFolderCurrentAsOnTheScreen) {
+  test::Sandbox sandbox;
+  const std::string file = sandbox.Write("job/x.ref", "");
+  std::istringstream in("job/x.ref\n\nx.ref\n");
+  std::ostringstream out, errors;
+  ConsoleUser user(in, out, errors);
+  EXPECT_EQ(user.ChooseFile({"Changes"}), sandbox.Path("job/x.ref"));
+  EXPECT_TRUE(IsSameFile(CurrentDirectory(), sandbox.Path("job")));
+  EXPECT_EQ(user.ChooseFile({"Changes"}), std::nullopt);
+  EXPECT_TRUE(IsSameFile(user.ChooseFile({"Changes"}).value_or(""), file));
 }
 
 }  // namespace

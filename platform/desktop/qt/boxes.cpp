@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "platform/desktop/application.h"
+#include "platform/desktop/chosen_file.h"
 #include "platform/desktop/console_user.h"
 #include "platform/desktop/qt/toolkit.h"
 #include "platform/desktop/qt/window_state.h"
@@ -123,7 +124,7 @@ class ScreenUser : public User {
     StartToolkit();
     FileDialog dialog(request);
     if (RunModal(dialog) != QDialog::Accepted) return std::nullopt;
-    return dialog.selectedFiles().value(0).toStdString();
+    return TakeChosenFile(dialog.selectedFiles().value(0).toStdString());
   }
 
   Result<void, StartError> View(std::string_view path) override { return StartViewer(path); }

@@ -1,6 +1,8 @@
 #include <filesystem>
 
 #include "platform/desktop/boxes.h"
+#include "platform/system/files.h"
+#include "platform/system/paths.h"
 #include "tests/projecttools/backannotate/annotation_fixture.h"
 #include "tests/support/desktop.h"
 
@@ -43,7 +45,7 @@ TEST_F(BackAnnotation, OffersTheListingAndRemindsAfterAChangeOrder) {
 
   EXPECT_FALSE(Apply(order));
   EXPECT_EQ(sandbox.Read("AMP.ERR"), "Unable to rename net A to B\r\n\r\n");
-  EXPECT_THAT(user.viewed, ElementsAre("AMP.ERR"));
+  EXPECT_THAT(user.viewed, ElementsAre(sandbox.Path("AMP.ERR")));
   EXPECT_THAT(user.messages,
               ElementsAre(Message{"Unable to rename net A to B\n"},
                           Message{kQuestion, Icon::Information, "ERROR FILE"},
@@ -71,6 +73,23 @@ TEST_F(BackAnnotation, TheDialogStartsAtTheProjectAndCancellingLeavesNoTrace) {
   EXPECT_EQ(dialog.folder, sandbox.Path("windows/drives/c/jobs"));
   EXPECT_THAT(desktop.TakeMessages(), IsEmpty());
   EXPECT_THAT(sandbox.List("windows/drives/c/jobs"), ElementsAre("amp.spj"));
+}
+
+TEST_F(BackAnnotation, ARelativeProjectKeepsItsPagesWhenTheDialogMovesTheDirectory) {
+  sandbox.Write("AMP.W01", PageOf({Resistor("R1")}));
+  const std::string changes = sandbox.Write("elsewhere/changes.ref", "R1 R2\r\nU9\r\n");
+  Desktop desktop(sandbox);
+  desktop.WillChooseFile(changes);
+  desktop.WillAnswer(platform::Answer::No);
+
+  EXPECT_FALSE(projecttools::BackAnnotate("AMP.SPJ", platform::DesktopUser()));
+  EXPECT_TRUE(platform::IsSameFile(platform::CurrentDirectory(), sandbox.Path("elsewhere")));
+  EXPECT_EQ(sandbox.Read("AMP.W01"), PageOf({Resistor("R2")}));
+  EXPECT_EQ(sandbox.Read("AMP.Z01"), PageOf({Resistor("R1")}));
+  EXPECT_EQ(sandbox.Read("AMP.ERR"), "ERROR - WAS/IS Entry Needs Two Names:\r\n U9\r\n");
+  EXPECT_THAT(desktop.TakeTexts(),
+              ElementsAre(testing::StartsWith("ERROR - WAS/IS Entry Needs Two Names:"), kQuestion));
+  EXPECT_THAT(sandbox.List("elsewhere"), ElementsAre("changes.ref"));
 }
 
 TEST_F(BackAnnotation, AnInputThatDoesNotOpenEndsTheRunWithoutAQuestion) {
