@@ -33,8 +33,8 @@ std::optional<std::string> SelectChangeFile(std::string_view project_path, User&
                           .folder = folder});
 }
 
-Outcome Annotate(const std::string& project_path, User& user, Problems problems) {
-  auto pages = ReadProjectPages(project_path, "Not Enough Memory for Page Link List");
+Outcome Annotate(const std::string& project_path, PageListResult pages, User& user,
+                 Problems problems) {
   if (!pages) {
     problems.Report(pages.Error());
     return Outcome::Failed;
@@ -65,11 +65,15 @@ bool CloseListing(const ErrorListing& listing, User& user) {
 
 bool BackAnnotate(const std::string& project_path, User& user) {
   ErrorListing listing(WithExtension(project_path, ".ERR"));
-  if (IsSameFile(listing.Path(), project_path) || !listing.Save()) {
+  // The pages are known before the listing is made, so that it can replace none of them.
+  auto pages = ReadProjectPages(project_path, "Not Enough Memory for Page Link List");
+  const bool replaces_input =
+      IsSameFile(listing.Path(), project_path) || (pages && IsPageOrCopy(listing.Path(), *pages));
+  if (replaces_input || !listing.Save()) {
     user.Tell({Format("ERROR - Opening Error File:\n%s", listing.Path())});
     return false;
   }
-  const Outcome outcome = Annotate(project_path, user, Problems(user, listing));
+  const Outcome outcome = Annotate(project_path, std::move(pages), user, Problems(user, listing));
   const bool closed = CloseListing(listing, user);
   if (outcome == Outcome::Failed) return false;
 

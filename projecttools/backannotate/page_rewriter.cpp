@@ -34,6 +34,8 @@ std::string BackupPath(std::string_view page) {
   return parts.Stem() + parts.extension;
 }
 
+std::string TemporaryCopyPath(std::string_view page) { return WithExtension(page, ".TMP"); }
+
 Result<StoredPage, Message> ReadPage(std::string_view path) {
   auto bytes = ReadFile(path);
   if (!bytes) return FileErrorMessage(bytes.Error(), path, {Format(kNoPage, path)});
@@ -66,7 +68,7 @@ class PageRewriter {
     if (!page) return page.Error();
 
     const std::string backup = BackupPath(path);
-    const std::string temporary_copy = WithExtension(path, ".TMP");
+    const std::string temporary_copy = TemporaryCopyPath(path);
     if (IsKept(backup) || IsKept(temporary_copy)) return Message{Format(kNoBackup, backup)};
     if (const Step written = Write(backup, page->Bytes(), kNoBackup); !written) return written;
     if (!IsReadable(backup)) return Message{Format(kBackupUnreadable, backup)};
@@ -109,6 +111,13 @@ class PageRewriter {
 };
 
 }  // namespace
+
+bool IsPageOrCopy(std::string_view path, const std::vector<std::string>& pages) {
+  return std::ranges::any_of(pages, [&](const std::string& page) {
+    return IsSameFile(path, page) || IsSameFile(path, BackupPath(page)) ||
+           IsSameFile(path, TemporaryCopyPath(page));
+  });
+}
 
 bool RewritePages(const AnnotationInputs& inputs, const WasIsTree& changes, Problems& problems) {
   auto libraries = PartLibraries::ReadLibrarySettings(inputs.project_path, problems);
