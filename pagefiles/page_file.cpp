@@ -138,12 +138,35 @@ void WriteWire(ByteWriter& out, const WireRecord& wire, size_t number) {
   }
 }
 
-void WriteComponent(ByteWriter& out, const ComponentInstance& part) {
+// The items of a placed part in the groups that a rewrite treats alike, in their order.
+
+void WriteTexts(ByteWriter& out, const ComponentInstance& part) {
   for (const auto* text : {&part.refd, &part.type, &part.section}) WriteOptional(out, *text);
-  for (const auto* name :
-       {&part.component_name, &part.template_name, &part.third_name, &part.fourth_name}) {
-    WriteCountedString(out, *name);
-  }
+}
+
+void ReadTexts(ByteReader& in, ComponentInstance& part) {
+  for (auto* text : {&part.refd, &part.type, &part.section}) *text = ReadOptional(in);
+}
+
+void WriteName(ByteWriter& out, const ComponentInstance& part) {
+  WriteCountedString(out, part.component_name);
+}
+
+void ReadName(ByteReader& in, ComponentInstance& part) {
+  part.component_name = ReadCountedString(in);
+}
+
+void WriteTemplateName(ByteWriter& out, const ComponentInstance& part) {
+  WriteCountedString(out, part.template_name);
+}
+
+void ReadTemplateName(ByteReader& in, ComponentInstance& part) {
+  part.template_name = ReadCountedString(in);
+}
+
+void WritePlacement(ByteWriter& out, const ComponentInstance& part) {
+  WriteCountedString(out, part.third_name);
+  WriteCountedString(out, part.fourth_name);
   for (const OptionalText& param : part.params) WriteOptional(out, param);
   WriteCountedString(out, part.instance_text);
   for (const std::string& descriptor : part.descriptors) WriteCountedString(out, descriptor);
@@ -153,18 +176,12 @@ void WriteComponent(ByteWriter& out, const ComponentInstance& part) {
   out.I16(part.rotation).I32(part.scale);
   WritePoint(out, part.corner1);
   WritePoint(out, part.corner2);
-  out.I16(part.template_pin_count).I16(part.pins.size());
-  for (const InstancePin& pin : part.pins) {
-    out.I16(pin.number).Char(pin.swap_group);
-    WriteOptional(out, pin.name);
-    WriteOptional(out, pin.label);
-  }
+  out.I16(part.template_pin_count);
 }
 
-ComponentInstance ReadComponent(ByteReader& in) {
-  ComponentInstance part{ReadOptional(in),      ReadOptional(in),      ReadOptional(in),
-                         ReadCountedString(in), ReadCountedString(in), ReadCountedString(in),
-                         ReadCountedString(in)};
+void ReadPlacement(ByteReader& in, ComponentInstance& part) {
+  part.third_name = ReadCountedString(in);
+  part.fourth_name = ReadCountedString(in);
   for (OptionalText& param : part.params) param = ReadOptional(in);
   part.instance_text = ReadCountedString(in);
   for (std::string& descriptor : part.descriptors) descriptor = ReadCountedString(in);
@@ -175,11 +192,71 @@ ComponentInstance ReadComponent(ByteReader& in) {
   part.corner1 = ReadPoint(in);
   part.corner2 = ReadPoint(in);
   part.template_pin_count = in.I16();
+}
+
+void WritePins(ByteWriter& out, const ComponentInstance& part) {
+  out.I16(part.pins.size());
+  for (const InstancePin& pin : part.pins) {
+    out.I16(pin.number).Char(pin.swap_group);
+    WriteOptional(out, pin.name);
+    WriteOptional(out, pin.label);
+  }
+}
+
+void ReadPins(ByteReader& in, ComponentInstance& part) {
   part.pins.resize(in.Count(kSmallestPinSize));
   for (InstancePin& pin : part.pins) {
     pin = {in.I16(), in.Char(), ReadOptional(in), ReadOptional(in)};
   }
+}
+
+struct ItemGroup {
+  void (*write)(ByteWriter&, const ComponentInstance&);
+  void (*read)(ByteReader&, ComponentInstance&);
+  // A rewrite copies the group as it was read while its values stay. Other writers may have
+  // stored them in forms of their own, such as an empty name counted with its NUL.
+  bool copied;
+};
+
+constexpr ItemGroup kItemGroups[] = {{WriteTexts, ReadTexts, false},
+                                     {WriteName, ReadName, true},
+                                     {WriteTemplateName, ReadTemplateName, false},
+                                     {WritePlacement, ReadPlacement, true},
+                                     {WritePins, ReadPins, true}};
+
+static_assert(std::tuple_size_v<StoredPage::ComponentBounds> == std::size(kItemGroups) + 1);
+
+void WriteComponent(ByteWriter& out, const ComponentInstance& part) {
+  for (const ItemGroup& group : kItemGroups) group.write(out, part);
+}
+
+ComponentInstance ReadComponent(ByteReader& in, StoredPage::ComponentBounds& bounds) {
+  ComponentInstance part;
+  for (size_t i = 0; i < std::size(kItemGroups); ++i) {
+    bounds[i] = in.Position();
+    kItemGroups[i].read(in, part);
+  }
+  bounds.back() = in.Position();
   return part;
+}
+
+std::string Encoded(const ItemGroup& group, const ComponentInstance& part) {
+  ByteWriter out;
+  group.write(out, part);
+  return out.Ok() ? out.Take() : "";
+}
+
+// `part` in place of `old`, which `bytes` held within `bounds`.
+void WriteRewritten(ByteWriter& out, const ComponentInstance& part, const ComponentInstance& old,
+                    std::string_view bytes, const StoredPage::ComponentBounds& bounds) {
+  for (size_t i = 0; i < std::size(kItemGroups); ++i) {
+    const ItemGroup& group = kItemGroups[i];
+    if (group.copied && Encoded(group, part) == Encoded(group, old)) {
+      out.Bytes(bytes.substr(bounds[i], bounds[i + 1] - bounds[i]));
+    } else {
+      group.write(out, part);
+    }
+  }
 }
 
 }  // namespace
@@ -217,16 +294,14 @@ std::optional<StoredPage> StoredPage::Decode(std::string bytes) {
   }
 
   in.Seek(table[kComponents].offset);
-  page.bounds_.push_back(in.Position());
+  page.begin_ = page.end_ = in.Position();
   for (int i = 0; i < table[kComponents].count && in.Ok(); ++i) {
-    page.components_.push_back(ReadComponent(in));
-    page.bounds_.push_back(in.Position());
+    page.components_.push_back(ReadComponent(in, page.bounds_.emplace_back()));
+    page.end_ = in.Position();
   }
   for (const Section other : {kWires, kGraphics, kDots}) {
     const size_t offset = table[other].offset;
-    if (table[other].count > 0 && offset >= page.bounds_.front() && offset < page.bounds_.back()) {
-      in.Fail();
-    }
+    if (table[other].count > 0 && offset >= page.begin_ && offset < page.end_) in.Fail();
   }
   if (!in.Ok()) return std::nullopt;
   return page;
@@ -237,15 +312,16 @@ std::optional<std::string> StoredPage::WithComponents(
   if (components.size() != components_.size()) return std::nullopt;
   const std::string_view old = bytes_;
   ByteWriter out;
-  out.Bytes(old.substr(0, bounds_.front()));
+  out.Bytes(old.substr(0, begin_));
   for (size_t i = 0; i < components.size(); ++i) {
+    const ComponentBounds& bounds = bounds_[i];
     if (components[i] == components_[i]) {
-      out.Bytes(old.substr(bounds_[i], bounds_[i + 1] - bounds_[i]));
+      out.Bytes(old.substr(bounds.front(), bounds.back() - bounds.front()));
     } else {
-      WriteComponent(out, components[i]);
+      WriteRewritten(out, components[i], components_[i], old, bounds);
     }
   }
-  const int64_t old_end = bounds_.back();
+  const int64_t old_end = end_;
   const int64_t growth = int64_t(out.Size()) - old_end;
   out.Bytes(old.substr(old_end));
 

@@ -1,6 +1,7 @@
 // The stored form of a schematic page: written whole, or opened to change its components.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -24,15 +25,22 @@ class StoredPage {
   const std::vector<ComponentInstance>& Components() const { return components_; }
 
   // The page with one new component for each old one. Those that are equal keep their bytes, and
-  // the table follows any section that moves. None when something does not fit its field.
+  // so do the names, placement and pins of the others while they stay; the texts and the template
+  // name of a changed one are written anew. The table follows any section that moves. None when
+  // something does not fit its field.
   std::optional<std::string> WithComponents(std::span<const ComponentInstance> components) const;
+
+  // Where each group of a component's items begins, and where the last one ends.
+  using ComponentBounds = std::array<size_t, 6>;
 
  private:
   StoredPage() = default;
 
   std::string bytes_;
   std::vector<ComponentInstance> components_;
-  std::vector<size_t> bounds_;  // where each component begins, and where the last one ends
+  std::vector<ComponentBounds> bounds_;
+  size_t begin_ = 0;  // of the component section
+  size_t end_ = 0;
 };
 
 }  // namespace pagefiles

@@ -8,6 +8,7 @@ namespace {
 
 // Blank lines and the end-of-file mark of DOS, which editors leave after the last block.
 constexpr std::string_view kTrailing = "\r\n\x1A";
+constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
 
 template <size_t count>
 std::array<std::string_view, count> SplitFields(std::string_view line, EmptyFields empty_fields) {
@@ -42,7 +43,7 @@ NetlistReader::NetlistReader(std::string_view text, EmptyFields empty_fields, Br
       brackets_(brackets) {}
 
 const PartBlock* NetlistReader::NextPart() {
-  const auto opening_line = in_parts_ ? NextLineBefore('(') : std::nullopt;
+  const auto opening_line = in_parts_ ? NextOpening('(') : std::nullopt;
   in_parts_ = opening_line && !lines_.Rest().empty();
   if (!in_parts_) return nullptr;
 
@@ -77,14 +78,24 @@ const NetBlock* NetlistReader::NextNet() {
   while (const auto line = NextLineBefore(')')) {
     net_.pins.push_back(ParseNetPin(*line, empty_fields_));
   }
-  NextLine();  // opens the next net, as the line that ended the parts opened the first
+  NextOpening('(');  // of the next net, as the one that ended the parts opened the first
   return &net_;
+}
+
+std::optional<std::string_view> NetlistReader::NextOpening(char bracket) {
+  if (brackets_ != Brackets::kFirstWord) return NextLineBefore(bracket);
+  std::string_view rest = lines_.Rest();
+  const std::string_view word = platform::TakeWord(rest, kWhiteSpace);
+  // What follows the word is read from its first line that is not blank.
+  lines_ = platform::LineReader(platform::TrimLeft(rest, kWhiteSpace));
+  if (word.empty() || word == std::string_view(&bracket, 1)) return std::nullopt;
+  return word;
 }
 
 std::optional<std::string_view> NetlistReader::NextLineBefore(char bracket) {
   const auto line = lines_.Next();
   const bool is_bracket = line && line->starts_with(bracket) &&
-                          (brackets_ == Brackets::kBeginLine || line->size() == 1);
+                          (brackets_ != Brackets::kWholeLine || line->size() == 1);
   return is_bracket ? std::nullopt : line;
 }
 

@@ -56,12 +56,16 @@ enum class EmptyFields {
   kKeepPlace,
 };
 
-// How the lines "(", "]" and ")" are told from others.
+// How the brackets that open and close the blocks are told from other text.
 enum class Brackets {
-  // By their first character. The descriptions and parameters, being counted, may hold anything.
+  // Lines, by their first character. The descriptions and parameters, being counted, may hold
+  // anything.
   kBeginLine,
-  // As the whole line. Of a part only the lines up to its reference are read.
+  // Lines, as the whole line. Of a part only the lines up to its reference are read.
   kWholeLine,
+  // A block opens with the next word, which ends the parts when it is "(", so that white space
+  // between blocks is nothing. The closing lines are told by their first character.
+  kFirstWord,
 };
 
 // Reads from the front. A block that the end of the file cuts off ends there. A copy of a reader
@@ -80,6 +84,8 @@ class NetlistReader {
   std::string_view NextLine() { return lines_.Next().value_or(""); }
   // None at the end of the file, and after reading the line of `bracket`.
   std::optional<std::string_view> NextLineBefore(char bracket);
+  // The line or word that opens a block: none at the end of the file, and for `bracket`.
+  std::optional<std::string_view> NextOpening(char bracket);
 
   platform::LineReader lines_;
   EmptyFields empty_fields_;

@@ -32,8 +32,8 @@ std::optional<std::string> SelectChangeFile(std::string_view project_path, User&
                           .folder = folder});
 }
 
-Outcome Annotate(const std::string& project_path, User& user, Problems problems) {
-  auto pages = ReadProjectPages(project_path, "Not Enough Memory for Page Link List");
+Outcome Annotate(const std::string& project_path, PageListResult pages, User& user,
+                 Problems problems) {
   if (!pages) {
     problems.Report(pages.Error());
     return Outcome::Failed;
@@ -75,11 +75,15 @@ bool BackAnnotate(const std::string& project_path, User& user) {
   // The listing is named as the project is, and kept where it was made.
   const NamedFile name = NamedFile::Taken(WithExtension(project_path, ".ERR"));
   ErrorListing listing(name.file);
-  if (IsSameFile(listing.Path(), project_path) || !listing.Save()) {
+  // The pages are known before the listing is made, so that it can replace none of them.
+  auto pages = ReadProjectPages(project_path, "Not Enough Memory for Page Link List");
+  const bool replaces_input =
+      IsSameFile(listing.Path(), project_path) || (pages && IsPageOrCopy(listing.Path(), *pages));
+  if (replaces_input || !listing.Save()) {
     user.Tell({Format("ERROR - Opening Error File:\n%s", name.path)});
     return false;
   }
-  const Outcome outcome = Annotate(project_path, user, Problems(user, listing));
+  const Outcome outcome = Annotate(project_path, std::move(pages), user, Problems(user, listing));
   const bool closed = CloseListing(listing, name.path, user);
   if (outcome == Outcome::Failed) return false;
 

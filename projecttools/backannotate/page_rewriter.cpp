@@ -38,6 +38,8 @@ std::string BackupPath(std::string_view page) {
   return parts.Stem() + parts.extension;
 }
 
+std::string TemporaryCopyPath(std::string_view page) { return WithExtension(page, ".TMP"); }
+
 Result<StoredPage, Message> ReadPage(const NamedFile& page) {
   auto bytes = ReadFile(page.file);
   if (!bytes) return FileErrorMessage(bytes.Error(), page.path, {Format(kNoPage, page.path)});
@@ -70,7 +72,7 @@ class PageRewriter {
     if (!page) return page.Error();
 
     const NamedFile backup{BackupPath(path.path), BackupPath(path.file)};
-    const NamedFile temporary_copy = path.WithExtension(".TMP");
+    const NamedFile temporary_copy = NamedFile{TemporaryCopyPath(path.path), TemporaryCopyPath(path.file)};
     if (IsKept(backup.file) || IsKept(temporary_copy.file)) {
       return Message{Format(kNoBackup, backup.path)};
     }
@@ -117,6 +119,13 @@ class PageRewriter {
 };
 
 }  // namespace
+
+bool IsPageOrCopy(std::string_view path, const std::vector<std::string>& pages) {
+  return std::ranges::any_of(pages, [&](const std::string& page) {
+    return IsSameFile(path, page) || IsSameFile(path, BackupPath(page)) ||
+           IsSameFile(path, TemporaryCopyPath(page));
+  });
+}
 
 bool RewritePages(const AnnotationInputs& inputs, const WasIsTree& changes, Problems& problems) {
   auto libraries = PartLibraries::ReadLibrarySettings(inputs.project, inputs.started_in, problems);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/system/paths.h"
@@ -18,6 +19,9 @@ struct AnnotationInputs {
   std::string change_file_path;
   std::vector<platform::NamedFile> pages;
 };
+
+// Whether writing `path` would replace one of the pages, or a backup or temporary copy of one.
+bool IsPageOrCopy(std::string_view path, const std::vector<std::string>& pages);
 
 // Stops at the first page that fails, which keeps its contents; those before it stay rewritten.
 bool RewritePages(const AnnotationInputs& inputs, const WasIsTree& changes, Problems& problems);

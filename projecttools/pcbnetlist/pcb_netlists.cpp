@@ -56,7 +56,7 @@ void AppendNetInput(std::string& out, std::string_view netlist, std::string_view
                "NETLIST,2\r\n(DRAWING,%s,1-1\r\n"
                "DATA,50,KALVER\r\nDATA,51,KALVER\r\nDATA,54,Apr 22 1993\r\n)\r\n",
                stem);
-  NetlistReader reader(netlist, EmptyFields::kKeepPlace);
+  NetlistReader reader(netlist, EmptyFields::kKeepPlace, Brackets::kFirstWord);
   while (const PartBlock* part = reader.NextPart()) {
     AppendFormat(out, "(SYM,1-%d,%d\r\nDATA,2,%s\r\nDATA,3,%s\r\n", part->page, part->instance,
                  part->designator, WithoutSymbolMark(part->type));

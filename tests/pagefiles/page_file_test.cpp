@@ -81,6 +81,36 @@ TEST(PageFile, WhatFollowsTheComponentsMovesWithItsTableEntry) {
   EXPECT_FALSE(StoredPage::Decode(page("B0000000", kGateBytes))) << "sections overlap";
 }
 
+TEST(PageFile, AChangedComponentKeepsTheFormsOfWhatItCopies) {
+  // Another writer's forms: empty names counted with their NUL, absent texts marked in one byte.
+  const auto component = [](std::string_view refd, std::string_view template_name,
+                            std::string_view pins) {
+    return Hex(refd) + Hex("0400 0000 0100 00000000 0000 0000 0000 0000 0000 0000 0000 0000") +
+           Hex("0100 00") + Hex(template_name) + Hex("0100 00 0000") + Hex("0001") + Zeros(14) +
+           Hex("0100 00") + Zeros(14) + Hex("0100 00") +
+           Hex("01000001 0300 FCFF 5A00 00020000 0500 0600 0700 0800 0300") + Hex(pins);
+  };
+  const std::string header = Zeros(41) + Hex("A1000000 0100") + Zeros(18) + std::string(96, 's');
+  const std::string u1 = "0400 0000 0F00 0000FF00 0100 0200 7D00 0E01 0000 0100 0200 'U1' 00";
+  const std::string u100 = "0400 0000 0F00 0000FF00 0100 0200 7D00 0E01 0000 0100 0400 'U100' 00";
+  const auto stored =
+      StoredPage::Decode(header + component(u1, "0100 00", "0100 0200 'G' 0001 0000"));
+  ASSERT_TRUE(stored);
+  ComponentInstance gate = Gate();
+  gate.component_name.clear();
+  ASSERT_THAT(stored->Components(), testing::ElementsAre(gate));
+
+  gate.refd->text = "U100";
+  EXPECT_EQ(stored->WithComponents({&gate, 1}),
+            header + component(u100, "0000", "0100 0200 'G' 0001 0000"));
+  gate.template_name = "NEW";
+  gate.pins = {{0, 'X', TextRecord{"1"}}};
+  EXPECT_EQ(stored->WithComponents({&gate, 1}),
+            header + component(u100, "0400 'NEW' 00",
+                               "0100 0000 'X' 0400 0000 0100 00000000 0000 0000 0000 0000 0000 "
+                               "0000 0100 '1' 00 0000"));
+}
+
 TEST(PageFile, APageCutAnywhereIsDamaged) {
   const std::string page = EncodePage({.components = {Gate(), Gate()}}).value();
   for (size_t size = 0; size < page.size(); ++size) {

@@ -72,5 +72,34 @@ TEST(Netlist, WholeLineBracketsCountNoLines) {
             "[CAP 1 C1 1][RES 2 R1 1](A 1/C1/I/2/1)");
 }
 
+TEST(Netlist, FirstWordOpeningsMakeWhiteSpaceBetweenBlocksNothing) {
+  NetlistText netlist;
+  netlist.Part({.designator = "R1", .pins = {"1,I,A,1"}})
+      .Part({.designator = "R2", .type = "^^CAP two"})
+      .Net("A", {"1,R1,I,1,1"})
+      .Net("B", {});
+  const std::string text = netlist.Text();
+  const char* outline = "[RES 1 R1 1 1/I/A][^^CAP 2 R2 1](A 1/R1/I/1/1)(B)";
+  const auto read = [](std::string_view text) {
+    return Outline(NetlistReader(text, EmptyFields::kKeepPlace, Brackets::kFirstWord));
+  };
+  ASSERT_EQ(read(text), outline);
+
+  std::string spaced = "\r\n \t\r\n" + text;
+  for (const char* closing : {"]\r\n", ")\r\n"}) {
+    for (size_t at = 0; (at = spaced.find(closing, at)) != std::string::npos; at += 4) {
+      spaced.insert(at + 3, "\r\n\r\n  \r\n");
+    }
+  }
+  spaced.replace(spaced.find("\r\n(\r\n"), 5, "\r\n (\r\n");
+  EXPECT_EQ(read(spaced), outline) << spaced;
+
+  // The lines of a block are counted, and a word "(" stands alone.
+  const auto brackets = NetlistText().Part({.designator = "(x", .type = "(x"}).Net("A", {});
+  EXPECT_EQ(read(brackets.Text()), "[(x 1 (x 1](A)");
+  EXPECT_EQ(read("[ RES\r\n1,R1,1"), "[RES 1 R1 1]");
+  EXPECT_EQ(read("\r\n\r\n[\r\n\r\n"), "");
+}
+
 }  // namespace
 }  // namespace projecttools

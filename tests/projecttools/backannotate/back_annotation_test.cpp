@@ -106,6 +106,40 @@ TEST_F(BackAnnotation, AnInputThatDoesNotOpenEndsTheRunWithoutAQuestion) {
   EXPECT_EQ(sandbox.Read("ODD.ERR"), "a project");
 }
 
+TEST_F(BackAnnotation, AListingThatWouldReplaceAPageOrOneOfItsCopiesIsRefused) {
+  const std::string page = PageOf({Resistor("R1")});
+  struct Case {
+    std::vector<std::string> pages;
+    std::string linked;  // the listing is a link to it
+  };
+  const Case cases[] = {{{"AMP.W01", "AMP.ERR"}, ""},
+                        {{"amp.err"}, ""},
+                        {{"AMP.W01"}, "AMP.Z01"},
+                        {{"AMP.W01"}, "AMP.TMP"}};
+  for (const auto& [pages, linked] : cases) {
+    SCOPED_TRACE(pages.back() + linked);
+    sandbox.Write("AMP.SPJ", ProjectOf(pages));
+    sandbox.Write("AMP.W01", page);
+    if (linked.empty()) {
+      sandbox.Write("AMP.ERR", page + "ERR");
+    } else {
+      sandbox.Write(linked, "former");
+      std::filesystem::create_symlink(linked, "AMP.ERR");
+    }
+    std::vector<std::string> files = sandbox.List();
+
+    EXPECT_FALSE(Apply("R1 R2"));
+    EXPECT_THAT(user.Texts(), ElementsAre("ERROR - Opening Error File:\nAMP.ERR"));
+    EXPECT_EQ(sandbox.Read("AMP.W01"), page);
+    EXPECT_EQ(sandbox.Read("AMP.ERR"), linked.empty() ? page + "ERR" : "former");
+    files.push_back("changes.ref");
+    EXPECT_THAT(sandbox.List(), testing::UnorderedElementsAreArray(files));
+    for (const std::string& file : {std::string("AMP.ERR"), linked, std::string("changes.ref")}) {
+      std::filesystem::remove(file);
+    }
+  }
+}
+
 TEST_F(BackAnnotation, AMissingOrDamagedPageKeepsItsFormerBackup) {
   sandbox.Write("AMP.Z01", "the only copy");
   EXPECT_FALSE(Apply("R1 R2"));

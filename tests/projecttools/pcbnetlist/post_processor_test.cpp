@@ -84,6 +84,31 @@ TEST_F(PostProcessor, PutsTenPinsOnALineAndPassesOverBlocksThatAreNoParts) {
                   "*PART*\n*NET*\n*SIGNAL* A\n%s%sU.1 \n*SIGNAL* B\n%s*END*", ten, ten, ten))));
 }
 
+TEST_F(PostProcessor, TheNetInputFileIsReadByWordsBetweenBlocks) {
+  const std::string netlist = test::NetlistText()
+                                  .Part({.designator = "U1", .type = "7404", .pins = {"1,I,A,1"}})
+                                  .Part({.designator = "U2", .type = "7404"})
+                                  .Net("A", {"1,U1,I,1,1"})
+                                  .Net("B", {"2,U2,O,2,1"})
+                                  .Text();
+  sandbox.Write("job/AMP.npl", netlist);
+  EXPECT_TRUE(Run("2"));
+  const std::string sch = sandbox.Read("job/AMP.sch");
+  EXPECT_THAT(sch, HasSubstr("\r\n)\r\n(SIG,,A,1,5,A\r\nPIN,1-1,1,U1,23,1\r\n)\r\n(SIG,,B,"));
+
+  // As the schematic editor may leave them: blank lines after blocks, a blank before "(".
+  std::string spaced = netlist;
+  for (const char* closing : {"]\r\n", ")\r\n"}) {
+    for (size_t at = 0; (at = spaced.find(closing, at)) != std::string::npos; at += 3) {
+      spaced.insert(at += 3, "\r\n");
+    }
+  }
+  spaced.replace(spaced.find("\r\n(\r\n"), 5, "\r\n (\r\n");
+  sandbox.Write("job/AMP.npl", spaced);
+  EXPECT_TRUE(Run("2"));
+  EXPECT_EQ(sandbox.Read("job/AMP.sch"), sch);
+}
+
 TEST_F(PostProcessor, Mode0HandsOverAndKeepsTheFormerNetInputFile) {
   sandbox.Write("layout/files/AMP.sbk", "stale");
   EXPECT_TRUE(Run("0"));
