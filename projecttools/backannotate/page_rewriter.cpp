@@ -72,7 +72,7 @@ class PageRewriter {
     if (!page) return page.Error();
 
     const NamedFile backup{BackupPath(path.path), BackupPath(path.file)};
-    const NamedFile temporary_copy = NamedFile{TemporaryCopyPath(path.path), TemporaryCopyPath(path.file)};
+    const NamedFile temporary_copy{TemporaryCopyPath(path.path), TemporaryCopyPath(path.file)};
     if (IsKept(backup.file) || IsKept(temporary_copy.file)) {
       return Message{Format(kNoBackup, backup.path)};
     }
