@@ -38,6 +38,44 @@ TEST(StatusStrip, WritesMilsAsInchesOfOneWidth) {
   }
 }
 
+TEST_F(TheFrame, APaneDrawsItsWholeLineCentredOverItsEdges) {
+  NewSymbol();
+  pilot.ChooseMenu(kDrawRectangle);
+  ASSERT_EQ(Prompt(), "Indicate location of upper left corner of rectangle");
+  struct Strip {
+    int fifth;
+    std::vector<int> inked;  // the columns that hold some of the strip's black text
+    int ModeCentre() const { return (fifth + 3 * fifth - 4) / 2; }
+    int PromptCentre() const { return (3 * fifth - 2 + 5 * fifth - 4) / 2; }
+    int FirstInkFrom(int x) const { return *std::ranges::lower_bound(inked, x); }
+  };
+  const auto strip_at = [&](int width) {
+    pilot.Resize({width, 400});
+    const std::vector<Color> pixels = pilot.Pixels(-1);
+    Strip strip{width / 5};
+    for (int x = 0; x < width; ++x) {
+      for (size_t row = pixels.size() / width - StatusBar::kHeight; row < pixels.size() / width;
+           ++row) {
+        const Color pixel = pixels[row * width + x];
+        if ((pixel & 0xFF) + (pixel >> 8 & 0xFF) + (pixel >> 16 & 0xFF) >= 192) continue;
+        strip.inked.push_back(x);
+        break;
+      }
+    }
+    return strip;
+  };
+  // Wide enough for both texts, and too narrow for the prompt.
+  const Strip wide = strip_at(1500);
+  const Strip narrow = strip_at(600);
+  const int prompt_start = wide.FirstInkFrom(3 * wide.fifth - 2) - wide.PromptCentre();
+  const int mode_start = wide.FirstInkFrom(wide.fifth) - wide.ModeCentre();
+  ASSERT_LT(prompt_start, 3 * narrow.fifth - 2 - narrow.PromptCentre());
+  EXPECT_NEAR(narrow.FirstInkFrom(narrow.fifth), narrow.ModeCentre() + mode_start, 1);
+  const int spilled_start = narrow.PromptCentre() + prompt_start;
+
+  EXPECT_NEAR(narrow.FirstInkFrom(spilled_start - 3), spilled_start, 1);
+}
+
 TEST_F(TheFrame, MenusAndToolBarFollowTheActiveWindow) {
   EXPECT_THAT(pilot.MenuTitles(), ElementsAre("&File", "&Help"));
   EXPECT_FALSE(pilot.IsEnabled(kUndo));
