@@ -41,7 +41,8 @@ class Window {
   // Of a top window. The menu must outlive its time on the window.
   void SetMenu(Menu& menu);
   void SetAccelerators(std::vector<Accelerator> accelerators);
-  // A window that is blocked still paints, but ignores mouse and keys.
+  // A window that is blocked still paints. Its mouse and keys wait, and reach it in their order
+  // once it is no longer blocked.
   void BlockInput(bool blocked);
 
   void Show();

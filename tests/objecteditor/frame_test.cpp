@@ -1,3 +1,4 @@
+#include "objecteditor/windows/edit_window.h"
 #include "tests/objecteditor/running_editor.h"
 
 namespace objecteditor {
@@ -12,22 +13,31 @@ using testing::SizeIs;
 
 using TheFrame = RunningEditor;
 
-TEST(StartUp, TheSplashHoldsBackInputForItsTime) {
+TEST(StartUp, InputDuringTheSplashTakesEffectInItsOrderWhenTheSplashEnds) {
   test::Sandbox sandbox;
   test::FakeClock clock;
   test::Desktop desktop(sandbox);
+  libstore::Library library = NewLibrary("first.ldx");
+  sandbox.WriteSettings("[LIBRARIES]\r\nLIB1=first\r\n");
   Frame frame;
   const test::Pilot pilot(frame.Window());
+  desktop.WillWorkDialog("KALVERx Symbols List", [](const test::Pilot& list) { list.Click(803); });
+  EditSymbol(frame);
+  pilot.ChooseMenu(kDrawPoint);
+  const test::Pilot symbol = desktop.Window("Untitled Symbol");
+  const std::vector<Color> empty = symbol.Pixels(kCanvas);
   clock.Advance(platform::Milliseconds(3499));
+  symbol.Click(kCanvas, {100, 100});
   pilot.Press("Alt+F4");
   EXPECT_TRUE(pilot.IsVisible(Frame::kSplash));
-  clock.Advance(platform::Milliseconds(1));
-  EXPECT_FALSE(pilot.IsVisible(Frame::kSplash));
+  EXPECT_EQ(symbol.Pixels(kCanvas), empty);
 
-  EXPECT_THAT(pilot.Rows(201), ElementsAre("NO LIBRARIES"));
-  pilot.Click(202);
-  EXPECT_FALSE(desktop.HasWindow("Untitled"));
-  pilot.Press("Alt+F4");
+  // The point is drawn, so that Exit asks to save it.
+  desktop.WillAnswer(Answer::No);
+  clock.Advance(platform::Milliseconds(1));
+  test::Settle();
+  EXPECT_FALSE(pilot.IsVisible(Frame::kSplash));
+  EXPECT_THAT(desktop.TakeTexts(), ElementsAre("Do You Want to Save Untitled Symbol 1?"));
   EXPECT_EQ(desktop.TakeQuitRequest(), 0);
 }
 

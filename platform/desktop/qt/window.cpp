@@ -244,7 +244,10 @@ void Window::SetAccelerators(std::vector<Accelerator> accelerators) {
   state_->accelerators = std::move(accelerators);
 }
 
-void Window::BlockInput(bool blocked) { state_->input_blocked = blocked; }
+void Window::BlockInput(bool blocked) {
+  state_->input_blocked = blocked;
+  if (!blocked) DeliverHeldInput(state_);
+}
 
 void Window::Show() {
   TakeFirstSize(*state_);
