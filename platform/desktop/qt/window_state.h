@@ -37,6 +37,10 @@ struct WindowState : std::enable_shared_from_this<WindowState> {
   int held_input_turn = 0;
   QPointer<QWidget> held_button_widget;
   bool sized = false;
+  // Of a window whose stated size includes its frame: the least size that shows its content, and
+  // whether the frame was known when it was given its size.
+  QSize least_size;
+  bool frame_fitted = false;
 
   QPointer<QWidget> top;
   QPointer<QWidget> client;
