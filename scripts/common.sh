@@ -3,7 +3,7 @@
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 build_packages=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins libgl-dev fonts-dejavu-core)
-test_packages=(libgtest-dev libgmock-dev xvfb xauth xdotool openbox
+test_packages=(libgtest-dev libgmock-dev xvfb xauth xdotool openbox x11-utils
                gnumeric pcb-rnd-core pcb-rnd-import-net)
 bench_packages=(libgtest-dev libgmock-dev libbenchmark-dev)
 

@@ -27,6 +27,7 @@ platform::WindowStyle MainWindowStyle() {
   return {.title = "KALVERx Library Manager",
           .size = width < kWideScreen ? platform::Size{width, height * 3 / 4}
                                       : platform::Size{width * 8 / 10, height * 5 / 8},
+          .frame_included = true,
           .position = platform::Point{0, platform::MenuBarHeight()},
           .icon = ULMANTO(),
           .background = platform::Rgb(192, 192, 192)};

@@ -13,7 +13,7 @@ std::string FormatMils(int mils) {
 std::vector<platform::Item> StatusBar::Items() {
   std::vector<platform::Item> panes;
   for (const Pane pane : {kCoordinatesPane, kModePane, kPromptPane}) {
-    panes.push_back(platform::Label("", pane, platform::kCentred | platform::kSunken));
+    panes.push_back(platform::Label("", pane, platform::kSunken | platform::kUnclipped));
   }
   return panes;
 }

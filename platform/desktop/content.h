@@ -25,6 +25,7 @@ enum ItemFlag : unsigned {
   kSunken = 1 << 10,       // a label
   kWrapped = 1 << 11,      // a label
   kSizingFrame = 1 << 12,  // a list whose border the user drags to make it larger or smaller
+  kUnclipped = 1 << 13,    // a label whose one line is drawn whole, over its edges where longer
 };
 
 struct Item {

@@ -21,8 +21,11 @@ struct WindowState;
 struct WindowStyle {
   std::string title;
   Size size;  // of the client area, and never less than the content needs
-  std::optional<Point> position;
-  std::optional<Artwork> icon;  // of a top window; its dialogs and boxes take it too
+  // The size is the whole window's, its frame and title bar included, as far as the window manager
+  // tells them. The client area still gets what its content needs.
+  bool frame_included = false;
+  std::optional<Point> position;  // of the window's outer corner
+  std::optional<Artwork> icon;    // of a top window; its dialogs and boxes take it too
   std::optional<Color> background;
   bool resizable = true;
   bool closable = true;
@@ -41,7 +44,8 @@ class Window {
   // Of a top window. The menu must outlive its time on the window.
   void SetMenu(Menu& menu);
   void SetAccelerators(std::vector<Accelerator> accelerators);
-  // A window that is blocked still paints, but ignores mouse and keys.
+  // A window that is blocked still paints. Its mouse and keys wait, and reach it in their order
+  // once it is no longer blocked.
   void BlockInput(bool blocked);
 
   void Show();

@@ -23,6 +23,7 @@ Artwork ProgramIcon() {
 WindowStyle MainStyle() {
   return {.title = "Bill of Materials",
           .size = {250, 350},
+          .frame_included = true,
           .position = Point{150, 150},
           .icon = ProgramIcon(),
           .background = Rgb(0xC0, 0xC0, 0xC0)};

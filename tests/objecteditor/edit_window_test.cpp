@@ -103,6 +103,24 @@ TEST_F(EditingWindow, StaysOpenAndModifiedWhenItsSaveDoesNotHappen) {
   EXPECT_FALSE(child.IsOpen());
 }
 
+TEST_F(EditingWindow, TheQuestionOfCloseIsLeftOnlyByYesOrNo) {
+  NewSymbol();
+  pilot.ChooseMenu(kDrawPoint);
+  Click({{100, -100}});
+  desktop.WillWorkBox([&](const test::Pilot& box) {
+    box.Press("Esc");
+    box.PressCloseButton();
+    EXPECT_TRUE(box.IsOpen());
+    EXPECT_TRUE(child.IsOpen());
+  });
+  desktop.WillAnswer(Answer::Yes);
+  WillName("KEPT");
+  pilot.ChooseMenu(kClose);
+  EXPECT_THAT(desktop.TakeTexts(), ElementsAre("Do You Want To Save Untitled Object?"));
+  EXPECT_FALSE(child.IsOpen());
+  EXPECT_EQ(Stored(library, "KEPT").items, Items{Shape(Kind::POINT, {100, -100})});
+}
+
 TEST_F(EditingWindow, EveryChangeAfterASaveMarksItModified) {
   NewTemplate();
   pilot.ChooseMenu(kDrawPoint);

@@ -1,3 +1,4 @@
+#include "objecteditor/windows/edit_window.h"
 #include "tests/objecteditor/running_editor.h"
 
 namespace objecteditor {
@@ -12,22 +13,31 @@ using testing::SizeIs;
 
 using TheFrame = RunningEditor;
 
-TEST(StartUp, TheSplashHoldsBackInputForItsTime) {
+TEST(StartUp, InputDuringTheSplashTakesEffectInItsOrderWhenTheSplashEnds) {
   test::Sandbox sandbox;
   test::FakeClock clock;
   test::Desktop desktop(sandbox);
+  libstore::Library library = NewLibrary("first.ldx");
+  sandbox.WriteSettings("[LIBRARIES]\r\nLIB1=first\r\n");
   Frame frame;
   const test::Pilot pilot(frame.Window());
+  desktop.WillWorkDialog("KALVERx Symbols List", [](const test::Pilot& list) { list.Click(803); });
+  EditSymbol(frame);
+  pilot.ChooseMenu(kDrawPoint);
+  const test::Pilot symbol = desktop.Window("Untitled Symbol");
+  const std::vector<Color> empty = symbol.Pixels(kCanvas);
   clock.Advance(platform::Milliseconds(3499));
+  symbol.Click(kCanvas, {100, 100});
   pilot.Press("Alt+F4");
   EXPECT_TRUE(pilot.IsVisible(Frame::kSplash));
-  clock.Advance(platform::Milliseconds(1));
-  EXPECT_FALSE(pilot.IsVisible(Frame::kSplash));
+  EXPECT_EQ(symbol.Pixels(kCanvas), empty);
 
-  EXPECT_THAT(pilot.Rows(201), ElementsAre("NO LIBRARIES"));
-  pilot.Click(202);
-  EXPECT_FALSE(desktop.HasWindow("Untitled"));
-  pilot.Press("Alt+F4");
+  // The point is drawn, so that Exit asks to save it.
+  desktop.WillAnswer(Answer::No);
+  clock.Advance(platform::Milliseconds(1));
+  test::Settle();
+  EXPECT_FALSE(pilot.IsVisible(Frame::kSplash));
+  EXPECT_THAT(desktop.TakeTexts(), ElementsAre("Do You Want to Save Untitled Symbol 1?"));
   EXPECT_EQ(desktop.TakeQuitRequest(), 0);
 }
 
@@ -36,6 +46,44 @@ TEST(StatusStrip, WritesMilsAsInchesOfOneWidth) {
        {std::pair{50, "  0.050"}, {-50, " -0.050"}, {16000, " 16.000"}, {-15000, "-15.000"}}) {
     EXPECT_EQ(FormatMils(mils), text);
   }
+}
+
+TEST_F(TheFrame, APaneDrawsItsWholeLineCentredOverItsEdges) {
+  NewSymbol();
+  pilot.ChooseMenu(kDrawRectangle);
+  ASSERT_EQ(Prompt(), "Indicate location of upper left corner of rectangle");
+  struct Strip {
+    int fifth;
+    std::vector<int> inked;  // the columns that hold some of the strip's black text
+    int ModeCentre() const { return (fifth + 3 * fifth - 4) / 2; }
+    int PromptCentre() const { return (3 * fifth - 2 + 5 * fifth - 4) / 2; }
+    int FirstInkFrom(int x) const { return *std::ranges::lower_bound(inked, x); }
+  };
+  const auto strip_at = [&](int width) {
+    pilot.Resize({width, 400});
+    const std::vector<Color> pixels = pilot.Pixels(-1);
+    Strip strip{width / 5};
+    for (int x = 0; x < width; ++x) {
+      for (size_t row = pixels.size() / width - StatusBar::kHeight; row < pixels.size() / width;
+           ++row) {
+        const Color pixel = pixels[row * width + x];
+        if ((pixel & 0xFF) + (pixel >> 8 & 0xFF) + (pixel >> 16 & 0xFF) >= 192) continue;
+        strip.inked.push_back(x);
+        break;
+      }
+    }
+    return strip;
+  };
+  // Wide enough for both texts, and too narrow for the prompt.
+  const Strip wide = strip_at(1500);
+  const Strip narrow = strip_at(600);
+  const int prompt_start = wide.FirstInkFrom(3 * wide.fifth - 2) - wide.PromptCentre();
+  const int mode_start = wide.FirstInkFrom(wide.fifth) - wide.ModeCentre();
+  ASSERT_LT(prompt_start, 3 * narrow.fifth - 2 - narrow.PromptCentre());
+  EXPECT_NEAR(narrow.FirstInkFrom(narrow.fifth), narrow.ModeCentre() + mode_start, 1);
+  const int spilled_start = narrow.PromptCentre() + prompt_start;
+
+  EXPECT_NEAR(narrow.FirstInkFrom(spilled_start - 3), spilled_start, 1);
 }
 
 TEST_F(TheFrame, MenusAndToolBarFollowTheActiveWindow) {

@@ -33,6 +33,24 @@ TEST_F(Boxes, ShowStoredTextAndPathsAndGiveTheAnswer) {
                           Message{"<b>Sure?", Icon::Question, "Exit"}, Message{"Save?"}));
 }
 
+TEST_F(Boxes, OnlyABoxThatOffersCancelIsLeftByEscOrItsCloseButton) {
+  const std::function<void(const test::Pilot&)> ways_out[] = {
+      [](const test::Pilot& box) { box.Press("Esc"); },
+      [](const test::Pilot& box) { box.PressCloseButton(); }};
+  for (const auto& way_out : ways_out) {
+    desktop.WillWorkBox(way_out);
+    desktop.WillAnswer(Answer::Yes);
+    EXPECT_TRUE(DesktopUser().Confirm({"Delete?"}));
+    desktop.WillWorkBox(way_out);
+    desktop.WillAnswer(Answer::No);
+    EXPECT_FALSE(DesktopUser().Confirm({"Delete?"}));
+    desktop.WillWorkBox(way_out);
+    EXPECT_EQ(DesktopUser().Ask({"Save?"}), Answer::Cancel);
+    desktop.WillWorkBox(way_out);
+    EXPECT_FALSE(DesktopUser().Proceed({"Scale?"}));
+  }
+}
+
 TEST_F(Boxes, FileDialogStartsAsAskedAndTakesPathsInOurSpelling) {
   const std::string file = sandbox.Write("windows/drives/c/jobs/amp.spj", "");
   desktop.WillChooseFile("C:\\JOBS\\AMP.SPJ");

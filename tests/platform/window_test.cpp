@@ -77,7 +77,7 @@ TEST_F(Windows, FieldsKeepEveryByteAndLimitOnlyTyping) {
   EXPECT_EQ(window[1].Text(), all);
 }
 
-TEST_F(Windows, AcceleratorsLeaveEditingKeysToAField) {
+TEST_F(Windows, AcceleratorsLeaveEditingKeysToAFieldAndKeysWaitWhileBlocked) {
   Window window({"Main"}, Log());
   window.SetContent(Column({Edit(1), Button(2, "Go")}));
   window.SetAccelerators({{Key::Delete, 0, 10}, {Key::F5, kShift, 11}, {Key::KeypadPlus, 0, 12}});
@@ -89,7 +89,13 @@ TEST_F(Windows, AcceleratorsLeaveEditingKeysToAField) {
   window.BlockInput(true);
   pilot.Press("Del");
   pilot.Click(2);
+  pilot.Click(1);
+  pilot.Press("A");
   EXPECT_THAT(TakeLog(), IsEmpty());
+  // Each as if it came now: the key goes to the field that the click before it has focused.
+  window.BlockInput(false);
+  test::Settle();
+  EXPECT_THAT(TakeLog(), ElementsAre("menu 10", "clicked 2", "edited 1"));
 }
 
 TEST_F(Windows, MenusKeepTheProgramsCheckMarks) {

@@ -74,6 +74,7 @@ class Desktop::Watcher : public QObject {
   };
 
   std::deque<Answer> answers;
+  std::deque<std::function<void(const Pilot&)>> box_work;
   std::deque<std::optional<std::string>> files;
   std::deque<std::optional<platform::Color>> colors;
   std::deque<std::optional<int>> pop_up_choices;
@@ -104,6 +105,12 @@ class Desktop::Watcher : public QObject {
   void ServeBox(QMessageBox& box) {
     messages.push_back({box.text().toStdString(), IconOf(box), TitleOf(box)});
     const bool is_question = box.buttons().size() > 1;
+    if (is_question && !box_work.empty()) {
+      const Pilot pilot(box);
+      box_work.front()(pilot);
+      box_work.pop_front();
+      if (!pilot.IsOpen()) return;
+    }
     const Answer answer =
         is_question ? Next(answers, messages.back().text, Answer::No) : Answer::Yes;
     QAbstractButton* button = box.button(ButtonFor(answer));
@@ -168,6 +175,7 @@ Desktop::Desktop(Sandbox& sandbox) {
 
 Desktop::~Desktop() {
   EXPECT_TRUE(watcher_->answers.empty()) << "A question never came.";
+  EXPECT_TRUE(watcher_->box_work.empty()) << "A question to work never came.";
   EXPECT_TRUE(watcher_->files.empty()) << "A file dialog never came.";
   EXPECT_TRUE(watcher_->colors.empty()) << "A colour dialog never came.";
   EXPECT_TRUE(watcher_->pop_up_choices.empty()) << "A pop-up menu never came.";
@@ -178,6 +186,10 @@ Desktop::~Desktop() {
 }
 
 void Desktop::WillAnswer(Answer answer) { watcher_->answers.push_back(answer); }
+
+void Desktop::WillWorkBox(std::function<void(const Pilot&)> work) {
+  watcher_->box_work.push_back(std::move(work));
+}
 
 void Desktop::WillChooseFile(std::optional<std::string> path) {
   watcher_->files.push_back(std::move(path));

@@ -32,6 +32,8 @@ class Desktop {
 
   // Yes also presses OK.
   void WillAnswer(platform::Answer answer);
+  // `work` tries the next question before it is answered; a box that it ends takes no answer.
+  void WillWorkBox(std::function<void(const Pilot&)> work);
   // None cancels.
   void WillChooseFile(std::optional<std::string> path);
   void WillChooseColor(std::optional<platform::Color> color);

@@ -114,6 +114,12 @@ void Pilot::PressCloseButton() const {
   Settle();
 }
 
+void Pilot::Resize(platform::Size size) const {
+  widgets_->Window().showNormal();
+  widgets_->Window().resize(ToQt(size));
+  Settle();
+}
+
 void Pilot::Press(const std::string& key) const {
   const QKeyCombination keys = QKeySequence(QString::fromStdString(key))[0];
   QWidget* top = widgets_->Window().window();

@@ -28,6 +28,8 @@ class Pilot {
   bool IsOpen() const;
   std::string Title() const;
   void PressCloseButton() const;
+  // As the user gives the window its normal size and drags its edges.
+  void Resize(platform::Size size) const;
   // To the focused control: "Enter", "Tab", "Ctrl+F4", "Num++" and the like.
   void Press(const std::string& key) const;
   // -1 when no control has the focus.

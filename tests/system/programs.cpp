@@ -34,6 +34,19 @@ std::string Xdotool(std::vector<std::string> arguments) {
   return xdotool.Output();
 }
 
+std::string Run(std::vector<std::string> arguments) {
+  Program program(std::move(arguments));
+  program.Wait();
+  return program.Output();
+}
+
+// The first number after `label` in `text`.
+int NumberAfter(const std::string& text, const std::string& label) {
+  const size_t place = text.find(label);
+  if (place == std::string::npos) throw std::runtime_error("no " + label + " in: " + text);
+  return std::stoi(text.substr(place + label.size()));
+}
+
 void MovePointer(platform::Point point) {
   Xdotool({"getactivewindow", "mousemove", "--window", "%1", std::to_string(point.x),
            std::to_string(point.y), "sleep", "0.1"});
@@ -131,6 +144,24 @@ void Screen::Drag(platform::Point from, platform::Point to) const {
   Xdotool({"mousedown", "1"});
   MovePointer(to);
   Xdotool({"mouseup", "1"});
+}
+
+platform::Rect Screen::ActiveFrame() const {
+  const std::string window(platform::Trim(Xdotool({"getactivewindow"}), "\n"));
+  const std::string client = Run({"xwininfo", "-id", window});
+  // Left, right, top and bottom.
+  std::string extents = Run({"xprop", "-id", window, "_NET_FRAME_EXTENTS"});
+  extents = extents.substr(extents.find('=') + 1);
+  int sides[4] = {};
+  for (int& side : sides) {
+    size_t length = 0;
+    side = std::stoi(extents, &length);
+    extents = extents.substr(std::min(length + 1, extents.size()));
+  }
+  return {NumberAfter(client, "Absolute upper-left X:") - sides[0],
+          NumberAfter(client, "Absolute upper-left Y:") - sides[2],
+          NumberAfter(client, "Width:") + sides[0] + sides[1],
+          NumberAfter(client, "Height:") + sides[2] + sides[3]};
 }
 
 void Screen::Answer(const std::string& title_start, const std::string& keys) const {

@@ -44,6 +44,9 @@ class Screen {
   void Click(platform::Point point) const;
   void Drag(platform::Point from, platform::Point to) const;
 
+  // The active window's outer frame on the screen, as the window manager tells it.
+  platform::Rect ActiveFrame() const;
+
   // Waits for a box or a dialog and presses keys in it.
   void Answer(const std::string& title_start, const std::string& keys) const;
   // Waits for a dialog, and enters `text` in the field that has the focus.

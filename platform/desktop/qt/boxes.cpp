@@ -4,6 +4,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <iostream>
@@ -42,10 +43,33 @@ void KeepCaptionWhole(QMessageBox& box) {
   }
 }
 
+// A box whose buttons hold no Cancel is left only by one of them: Esc and the close button do
+// nothing there, where the toolkit would take them for No.
+class MessageBox : public QMessageBox {
+ public:
+  MessageBox(const Message& message, StandardButtons buttons)
+      : QMessageBox(ToQt(message.icon), FromMixed(message.caption), FromMixed(message.text),
+                    buttons, FrontWindow()),
+        has_way_out_(buttons.testAnyFlags(Ok | Cancel)) {
+    if (has_way_out_) return;
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  }
+
+ private:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (has_way_out_ || !event->matches(QKeySequence::Cancel)) QMessageBox::keyPressEvent(event);
+  }
+  void closeEvent(QCloseEvent* event) override {
+    if (has_way_out_) return QMessageBox::closeEvent(event);
+    event->ignore();
+  }
+
+  const bool has_way_out_;
+};
+
 int RunBox(const Message& message, QMessageBox::StandardButtons buttons) {
   StartToolkit();
-  QMessageBox box(ToQt(message.icon), FromMixed(message.caption), FromMixed(message.text), buttons,
-                  FrontWindow());
+  MessageBox box(message, buttons);
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(QMessageBox::Yes);
   KeepCaptionWhole(box);

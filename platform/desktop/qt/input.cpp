@@ -65,10 +65,14 @@ class InputWatcher : public QObject {
  private:
   bool eventFilter(QObject* receiver, QEvent* event) override {
     if (!event->isInputEvent() && event->type() != QEvent::Shortcut) return false;
-    const auto* widget = qobject_cast<QWidget*>(receiver);
+    auto* widget = qobject_cast<QWidget*>(receiver);
     if (!widget || widget->window() != window_->top) return false;
-    if (window_->input_blocked) return true;
-    if (event->type() == QEvent::KeyPress) return OnKey(*static_cast<QKeyEvent*>(event));
+    const bool waiting = window_->input_blocked || !window_->held_input.empty();
+    if (waiting && !window_->delivering_held_input) {
+      HoldInput(*window_, *widget, *event);
+      return true;
+    }
+    if (event->type() == QEvent::KeyPress) return OnKey(*widget, *static_cast<QKeyEvent*>(event));
     if (event->type() == QEvent::MouseButtonRelease) {
       return OnRelease(*widget, *static_cast<QMouseEvent*>(event));
     }
@@ -83,10 +87,11 @@ class InputWatcher : public QObject {
     return true;
   }
 
-  bool OnKey(const QKeyEvent& event) {
+  bool OnKey(QWidget& receiver, const QKeyEvent& event) {
     const auto key = KeyOf(event);
     const unsigned modifiers = ModifiersOf(event);
-    QWidget* focus = window_->top->focusWidget();
+    // A key that waited belongs to the widget that had the focus when it was pressed.
+    QWidget* focus = window_->delivering_held_input ? &receiver : window_->top->focusWidget();
     const bool in_menu_bar = focus && focus->inherits("QMenuBar");
     if (!key || in_menu_bar || (qobject_cast<QLineEdit*>(focus) && EditsText(*key))) return false;
     if (modifiers == kCtrl && window_->child_area && OnChildKey(*key)) return true;

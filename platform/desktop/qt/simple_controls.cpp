@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -14,10 +15,59 @@
 namespace platform::qt {
 namespace {
 
+// The text of an unclipped label: a line centred on the label, over its neighbours where longer.
+class SpilledText : public QWidget {
+ public:
+  explicit SpilledText(QLabel& label) : label_(label) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    label.installEventFilter(this);
+  }
+
+  void Follow() {
+    QWidget* parent = label_.parentWidget();
+    if (!parent) return;
+    if (parentWidget() != parent) {
+      setParent(parent);
+      raise();
+    }
+    setFont(label_.font());
+    // As wide as the text with room to spare, and with the label's centre.
+    const QRect pane = label_.geometry();
+    const int needed = fontMetrics().horizontalAdvance(label_.text()) + 2 * fontMetrics().height();
+    const int beyond = std::max(0, (needed - pane.width() + 1) / 2);
+    setGeometry(pane.adjusted(-beyond, 0, beyond, 0));
+    setVisible(!label_.isHidden());
+    update();
+  }
+
+ private:
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::ParentChange:
+      case QEvent::Move:
+      case QEvent::Resize:
+      case QEvent::FontChange:
+      case QEvent::Show:
+      case QEvent::Hide: Follow(); break;
+      default: break;
+    }
+    return false;
+  }
+
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setPen(label_.palette().color(QPalette::WindowText));
+    painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, label_.text());
+  }
+
+  QLabel& label_;
+};
+
 class LabelControl : public WidgetControl<QLabel> {
  public:
   LabelControl(const Item& item, const SharedState& window)
       : WidgetControl(item, window), tab_stops_(item.tab_stops) {
+    if (item.flags & kUnclipped) spilled_text_ = new SpilledText(*this);
     setTextFormat(Qt::PlainText);
     setWordWrap(item.flags & kWrapped);
     if (item.flags & kCentred) setAlignment(Qt::AlignCenter);
@@ -27,14 +77,18 @@ class LabelControl : public WidgetControl<QLabel> {
     LabelControl::SetText(item.text);
   }
 
+  ~LabelControl() override { delete spilled_text_; }
+
   std::string Text() const override { return text_; }
   void SetText(std::string_view text) override {
     text_ = text;
     setText(FromMixed(text));
+    if (spilled_text_) spilled_text_->Follow();
   }
 
  private:
   void paintEvent(QPaintEvent* event) override {
+    if (spilled_text_) return QFrame::paintEvent(event);
     if (tab_stops_.empty()) return QLabel::paintEvent(event);
     QPainter painter(this);
     PaintTabbedText(painter, rect().adjusted(1, 0, 0, 0), text(), tab_stops_);
@@ -42,6 +96,7 @@ class LabelControl : public WidgetControl<QLabel> {
 
   std::string text_;
   std::vector<int> tab_stops_;
+  QPointer<SpilledText> spilled_text_;
 };
 
 template <typename Widget>

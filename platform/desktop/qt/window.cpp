@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <cmath>
 
 #include "platform/desktop/qt/toolkit.h"
@@ -39,6 +40,8 @@ class ClientArea : public QWidget {
   SharedState window_;
 };
 
+void FitToFrame(WindowState& state);
+
 // The outermost widget of a window. It never closes by itself.
 template <typename Widget>
 class Shell : public Widget {
@@ -51,6 +54,14 @@ class Shell : public Widget {
   const SharedState& State() const { return window_; }
 
  protected:
+  bool event(QEvent* event) override {
+    const bool handled = Widget::event(event);
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show) {
+      FitToFrame(*window_);
+    }
+    return handled;
+  }
   void RequestClose() {
     if (window_->escape_button) return window_->escape_button->click();
     if (window_->style.closable) window_->Send(CloseRequest{});
@@ -152,20 +163,52 @@ void ActivateFrontChild(WindowState& frame) {
   TellOfActivation(frame);
 }
 
-void TakeFirstSize(WindowState& state) {
-  if (std::exchange(state.sized, true)) return;
+// What the rest of the window adds to a client area of this size.
+QSize AroundClient(WindowState& state, QSize client) {
   QWidget& top = *state.top;
-  top.ensurePolished();
-  const QSize client = ToQt(state.style.size).expandedTo(state.client->sizeHint());
-  // Holding the client area to its size for a moment shows what the rest of the window adds.
+  // Holding the client area to its size for a moment shows it.
   state.client->setMinimumSize(client);
   top.layout()->invalidate();
   const QSize whole = top.sizeHint().expandedTo(top.minimumSizeHint());
   state.client->setMinimumSize(0, 0);
   top.layout()->activate();
-  top.resize(whole);
-  if (!state.style.resizable) top.setFixedSize(whole);
+  return whole;
+}
+
+// The stated size, less the frame that the window manager puts around the window.
+QSize InsideFrame(WindowState& state) {
+  const QWindow* handle = state.top->windowHandle();
+  const QMargins frame = handle ? handle->frameMargins() : QMargins();
+  return (ToQt(state.style.size) -
+          QSize(frame.left() + frame.right(), frame.top() + frame.bottom()))
+      .expandedTo(state.least_size);
+}
+
+void GiveSize(WindowState& state, QSize size) {
+  QWidget& top = *state.top;
+  top.resize(size);
+  if (!state.style.resizable) top.setFixedSize(size);
   if (state.style.position) top.move(ToQt(*state.style.position));
+}
+
+void TakeFirstSize(WindowState& state) {
+  if (std::exchange(state.sized, true)) return;
+  state.top->ensurePolished();
+  const QSize needed = state.client->sizeHint();
+  if (!state.style.frame_included) {
+    return GiveSize(state, AroundClient(state, ToQt(state.style.size).expandedTo(needed)));
+  }
+  state.least_size = AroundClient(state, needed);
+  GiveSize(state, InsideFrame(state));
+}
+
+// The window manager tells the frame once the window is on the screen.
+void FitToFrame(WindowState& state) {
+  if (!state.style.frame_included || state.frame_fitted || !state.top->isVisible()) return;
+  const QWindow* handle = state.top->windowHandle();
+  if (!handle || handle->frameMargins().isNull()) return;
+  state.frame_fitted = true;
+  GiveSize(state, InsideFrame(state));
 }
 
 // Gives the frame that has lost a child, if any.
@@ -244,7 +287,10 @@ void Window::SetAccelerators(std::vector<Accelerator> accelerators) {
   state_->accelerators = std::move(accelerators);
 }
 
-void Window::BlockInput(bool blocked) { state_->input_blocked = blocked; }
+void Window::BlockInput(bool blocked) {
+  state_->input_blocked = blocked;
+  if (!blocked) DeliverHeldInput(state_);
+}
 
 void Window::Show() {
   TakeFirstSize(*state_);

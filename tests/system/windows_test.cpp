@@ -1,0 +1,38 @@
+// The built programs' windows under a window manager, where a stated size is the whole window's.
+
+#include <gmock/gmock.h>
+
+#include "tests/system/example.h"
+#include "tests/system/programs.h"
+
+namespace {
+
+using test::Program;
+using test::Screen;
+
+using Windows = test::ExampleTest;
+
+TEST_F(Windows, AStatedSizeIsOfTheWholeWindowWithItsFrame) {
+  const Screen screen(sandbox);
+  Program tarrik({"tarrik", "C:\\JOBS\\BLINKER.NPL"});
+  screen.WaitFor("Bill of Materials");
+  EXPECT_EQ(screen.ActiveFrame(), (platform::Rect{150, 150, 250, 350}));
+  screen.Click({75, 255});  // Delimited, the lowest button
+  screen.Answer("Bill of Materials", "Escape");
+  EXPECT_EQ(tarrik.Wait(), 0);
+  EXPECT_TRUE(platform::FileExists("C:/jobs/blinker.txt"));
+
+  // 8/10 of the width and 5/8 of the height of a screen of 1280 x 900, at the left edge.
+  Program ulmanto({"ulmanto"});
+  screen.WaitFor("KALVERx Library Manager");
+  const platform::Rect frame = screen.ActiveFrame();
+  EXPECT_EQ(frame.x, 0);
+  EXPECT_THAT(frame.y, testing::AllOf(testing::Gt(0), testing::Lt(50)));
+  EXPECT_EQ(frame.width, 1024);
+  EXPECT_EQ(frame.height, 562);
+  screen.Press("Escape");
+  screen.Answer("Exit", "alt+y");
+  EXPECT_EQ(ulmanto.Wait(), 0);
+}
+
+}  // namespace
