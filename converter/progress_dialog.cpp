@@ -29,7 +29,11 @@ Item ConvertDlg() {
 }  // namespace
 
 ProgressDialog::ProgressDialog()
-    : dialog_({.title = "Convert", .size = DialogSize(), .resizable = false, .closable = false},
+    : dialog_({.title = "Convert",
+               .size = DialogSize(),
+               .resizable = false,
+               .closable = false,
+               .usable_beside_boxes = true},
               ConvertDlg(), [this](Dialog&, const Event& event) { CONVERTDLG(event); }) {}
 
 void ProgressDialog::ShowCaption(std::string_view caption) {

@@ -68,6 +68,42 @@ TEST_F(Window, CancelStopsARunningConversion) {
   }
 }
 
+// The user need not answer box after box of a conversion that has gone wrong.
+TEST_F(Window, CancelWorksWhileABoxOfTheConversionIsUp) {
+  test::LegacyLibraryBuilder cut;
+  for (const char* name : {"R1", "R2", "R3"}) cut.Add(name, TwoPinBody());
+  constexpr size_t kBehindDirectory = 516 + 3 * 14 + 1;
+  sandbox.Write("job/cut.lbr", cut.Bytes().substr(0, kBehindDirectory));
+  sandbox.Write("job/cut.LDX", "former");
+  sandbox.Write("job/amp.W01", "former");
+  const auto cancel = [&](std::string progress) {
+    return [this, progress] { desktop.Window(progress).ClickOnScreen(ProgressDialog::kCancel); };
+  };
+  desktop.IgnoreDialogs("Convert ");
+
+  desktop.WillAnswer(Answer::Yes);
+  desktop.WhileBoxShows("ERROR Reading Object", cancel("Convert Library: cut.lbr"));
+  desktop.WillAnswer(Answer::No);
+  Choose(kConvertLibrary, "job/cut.lbr");
+  EXPECT_THAT(desktop.TakeTexts(),
+              ElementsAre(StartsWith("Overwrite File"), "ERROR Reading Object from the Library",
+                          StartsWith("ERRORS Found")));
+
+  desktop.WhileBoxShows("Overwrite File", cancel("Convert Page: amp.p01"));
+  desktop.WillAnswer(Answer::Yes);
+  desktop.WillAnswer(Answer::No);
+  Choose(kConvertPage, "job/amp.p01");
+  EXPECT_THAT(desktop.TakeTexts(),
+              ElementsAre(StartsWith("Overwrite File"), StartsWith("ERRORS Found")));
+
+  EXPECT_EQ(sandbox.Read("job/cut.LDX"), "former");
+  EXPECT_EQ(sandbox.Read("job/amp.W01"), "former");
+  EXPECT_THAT(sandbox.List("job"),
+              testing::UnorderedElementsAre("amp.cfg", "amp.p01", "amp.ERR", "amp.W01", "cut.lbr",
+                                            "cut.ERR", "cut.LDX", "parts.lbr"));
+  EXPECT_FALSE(desktop.HasWindow("Convert "));
+}
+
 TEST_F(Window, AboutAndExit) {
   desktop.WillWorkDialog("About Pelidor", [](const test::Pilot& dialog) {
     EXPECT_THAT(dialog.Labels(),

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/desktop/application.h"
+#include "platform/desktop/boxes.h"
 #include "platform/system/clock.h"
 #include "platform/system/format.h"
 #include "tests/support/desktop.h"
@@ -133,6 +134,30 @@ TEST_F(Windows, DialogButtonsAnswerEnterEscapeAndTheRightButton) {
             "3 NOR");
   EXPECT_EQ(run([](auto& pilot) { pilot.Press("Esc"); }), "4 ");
   EXPECT_EQ(run([](auto& pilot) { pilot.PressCloseButton(); }), "4 ");
+}
+
+TEST_F(Windows, ABoxLeavesADialogThatAccompaniesWorkUsableAndBlocksTheRest) {
+  Window frame({"Frame"}, Log("frame "));
+  frame.SetContent(Button(1, "Menu"));
+  frame.Show();
+  desktop.IgnoreDialogs("Work");
+  for (const bool usable : {true, false}) {
+    const Procedure log = Log("work ");
+    Dialog work({.title = "Work", .usable_beside_boxes = usable}, Button(2, "Cancel"),
+                [&](Dialog&, const Event& event) { log(event); });
+    work.Show();
+    EXPECT_EQ(test::Pilot(work).Title(), "Work");
+    desktop.WhileBoxShows("Trouble", [&] {
+      test::Pilot(frame).ClickOnScreen(1);
+      test::Pilot(work).ClickOnScreen(2);
+    });
+    DesktopUser().Tell({"Trouble"});
+    if (usable) {
+      EXPECT_THAT(TakeLog(), ElementsAre("work clicked 2"));
+    } else {
+      EXPECT_THAT(TakeLog(), IsEmpty());
+    }
+  }
 }
 
 TEST_F(Windows, ChildrenHearOfActivationButNotOfBoxesAndMayDestroyThemselves) {

@@ -104,7 +104,9 @@ SharedState MakeTopWindow(const WindowStyle& style, Procedure procedure) {
 
 SharedState MakeDialog(const WindowStyle& style, Procedure procedure) {
   const SharedState state = NewState(style, std::move(procedure));
-  auto* shell = new DialogShell(state, FrontWindow());
+  QWidget* owner = FrontWindow();
+  if (style.usable_beside_boxes) state->owner = std::exchange(owner, nullptr);
+  auto* shell = new DialogShell(state, owner);
   shell->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   shell->setWindowFlag(Qt::WindowCloseButtonHint, style.closable);
   shell->setModal(true);
@@ -165,7 +167,11 @@ void TakeFirstSize(WindowState& state) {
   top.layout()->activate();
   top.resize(whole);
   if (!state.style.resizable) top.setFixedSize(whole);
-  if (state.style.position) top.move(ToQt(*state.style.position));
+  if (state.style.position) {
+    top.move(ToQt(*state.style.position));
+  } else if (state.owner) {
+    top.move(state.owner->geometry().center() - QRect({}, whole).center());
+  }
 }
 
 // Gives the frame that has lost a child, if any.
@@ -173,8 +179,11 @@ SharedState TakeOffScreen(WindowState& state) {
   if (std::exchange(state.closed, true) || !state.top) return nullptr;
   const SharedState frame = state.frame.lock();
   if (!frame || !frame->child_area) {
-    QWidget* owner = state.top->isVisible() ? state.top->parentWidget() : nullptr;
+    QWidget* owner = state.owner ? state.owner.data() : state.top->parentWidget();
+    if (!state.top->isVisible()) owner = nullptr;
     state.top->hide();
+    // A box may still be up beside a dialog that goes.
+    if (QWidget* box = QApplication::activeModalWidget(); box && state.owner) owner = box;
     // The window manager may leave the focus on a dialog that goes right after a box of its own.
     if (owner) owner->activateWindow();
     return nullptr;
@@ -199,6 +208,12 @@ QList<QMdiSubWindow*> RestoredChildren(const QMdiArea& area) {
 }  // namespace
 
 int qt::RunModal(QDialog& dialog) {
+  // Over a dialog that stays usable, a box blocks only the window behind it.
+  const auto* beside = dynamic_cast<const DialogShell*>(dialog.parentWidget());
+  if (beside && beside->State()->style.usable_beside_boxes) {
+    dialog.setParent(beside->State()->owner, dialog.windowFlags());
+    dialog.setWindowModality(Qt::WindowModal);
+  }
   const bool busy = QApplication::overrideCursor() != nullptr;
   if (busy) QApplication::setOverrideCursor(Qt::ArrowCursor);
   const int result = dialog.exec();

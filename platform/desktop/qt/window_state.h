@@ -35,6 +35,8 @@ struct WindowState : std::enable_shared_from_this<WindowState> {
   // Of a dialog.
   QPointer<QAbstractButton> escape_button;
   QPointer<QAbstractButton> right_click_button;
+  // Of a dialog usable beside boxes, which is given no parent so that their block leaves it out.
+  QPointer<QWidget> owner;
 
   // Of a frame, and of its children.
   QPointer<QMdiArea> child_area;
