@@ -1,6 +1,7 @@
 #include "converter/main_window.h"
 
 #include "converter/progress_dialog.h"
+#include "platform/desktop/application.h"
 #include "tests/converter/fixtures.h"
 #include "tests/support/desktop.h"
 
@@ -47,17 +48,35 @@ TEST_F(Window, EachCommandRunsItsConversion) {
   EXPECT_FALSE(desktop.HasWindow("Convert "));
 }
 
+// The first and the last row of a control in which something stands out from its background.
+std::pair<int, int> InkedRows(const test::Pilot& dialog, int id) {
+  const std::vector<platform::Color> pixels = dialog.Pixels(id);
+  const int width = dialog.SizeOf(id).width;
+  std::pair<int, int> rows{-1, -1};
+  for (size_t i = 0; i < pixels.size(); ++i) {
+    if (pixels[i] == pixels[0]) continue;
+    const int row = int(i) / width;
+    rows = {rows.first < 0 ? row : rows.first, row};
+  }
+  return rows;
+}
+
 TEST_F(Window, CancelStopsARunningConversion) {
+  using enum ProgressDialog::ControlId;
   struct Case {
     int command;
-    std::string chosen, caption, phase, output;
+    std::string chosen, caption, phase;
+    ProgressDialog::ControlId shown_in, empty;
+    std::string output;
   };
-  for (const Case& c : {Case{kConvertLibrary, "job/parts.lbr", "Convert Library: parts.lbr",
-                             "READING AND SORTING LIBRARY DIRECTORY", "job/parts.LDX"},
-                        Case{kConvertAllPages, "job/amp.p01", "Convert Page: amp.p01",
-                             "READING CONFIG FILE", "job/amp.W01"}}) {
+  for (const Case& c :
+       {Case{kConvertLibrary, "job/parts.lbr", "Convert Library: parts.lbr",
+             "READING AND SORTING LIBRARY DIRECTORY", kWholeArea, kPhase, "job/parts.LDX"},
+        Case{kConvertAllPages, "job/amp.p01", "Convert Page: amp.p01", "READING CONFIG FILE",
+             kPhase, kWholeArea, "job/amp.W01"}}) {
     desktop.WillWorkDialog(c.caption, [&](const test::Pilot& dialog) {
-      EXPECT_EQ(dialog.Text(ProgressDialog::kPhase), c.phase);
+      EXPECT_EQ(dialog.Text(c.shown_in), c.phase);
+      EXPECT_EQ(dialog.Text(c.empty), "");
       dialog.Click(ProgressDialog::kCancel);
     });
     desktop.WillAnswer(Answer::No);
@@ -66,6 +85,20 @@ TEST_F(Window, CancelStopsARunningConversion) {
     EXPECT_FALSE(sandbox.Exists(c.output));
     EXPECT_FALSE(desktop.HasWindow("Convert "));
   }
+}
+
+TEST_F(Window, TheLibraryDirectoryIsReadOverTheWholeDialog) {
+  desktop.WillWorkDialog("Convert Library: parts.lbr", [&](const test::Pilot& dialog) {
+    const platform::Rect client = platform::DialogUnits({0, 0, 167, 81});
+    EXPECT_EQ(dialog.SizeOf(ProgressDialog::kWholeArea),
+              (platform::Size{client.width, client.height}));
+    const auto [first, last] = InkedRows(dialog, ProgressDialog::kWholeArea);
+    EXPECT_GT(first, 50) << "below the upper band";
+    EXPECT_NEAR(first + last, client.height, 4);
+    dialog.Click(ProgressDialog::kCancel);
+  });
+  desktop.WillAnswer(Answer::No);
+  Choose(kConvertLibrary, "job/parts.lbr");
 }
 
 // The user need not answer box after box of a conversion that has gone wrong.
