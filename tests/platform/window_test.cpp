@@ -144,20 +144,27 @@ TEST_F(Windows, ABoxLeavesADialogThatAccompaniesWorkUsableAndBlocksTheRest) {
   for (const bool usable : {true, false}) {
     const Procedure log = Log("work ");
     Dialog work({.title = "Work", .usable_beside_boxes = usable}, Button(2, "Cancel"),
-                [&](Dialog&, const Event& event) { log(event); });
+                [&](Dialog& self, const Event& event) {
+                  log(event);
+                  if (std::holds_alternative<Command>(event)) self.Close();
+                });
     work.Show();
-    EXPECT_EQ(test::Pilot(work).Title(), "Work");
     desktop.WhileBoxShows("Trouble", [&] {
-      test::Pilot(frame).ClickOnScreen(1);
       test::Pilot(work).ClickOnScreen(2);
+      // Also once the dialog has gone.
+      test::Pilot(frame).ClickOnScreen(1);
+      if (usable) test::Pilot(frame).PressCloseButton();
     });
     DesktopUser().Tell({"Trouble"});
+    EXPECT_EQ(work.IsOpen(), !usable);
     if (usable) {
       EXPECT_THAT(TakeLog(), ElementsAre("work clicked 2"));
     } else {
       EXPECT_THAT(TakeLog(), IsEmpty());
     }
   }
+  test::Pilot(frame).ClickOnScreen(1);
+  EXPECT_THAT(TakeLog(), ElementsAre("frame clicked 1"));
 }
 
 TEST_F(Windows, ChildrenHearOfActivationButNotOfBoxesAndMayDestroyThemselves) {
