@@ -12,6 +12,8 @@ class Progress {
   // The first caption puts the display up.
   virtual void ShowCaption(std::string_view caption) = 0;
   virtual void ShowPhase(std::string_view phase) = 0;
+  // Over all of the display, until the next phase takes its place.
+  virtual void ShowAcross(std::string_view text) { ShowPhase(text); }
   virtual void ShowObject(std::string_view name) = 0;
   virtual bool IsCancelled() = 0;
 };

@@ -19,7 +19,11 @@ Item ConvertDlg() {
   const auto band = [](int id, int top) {
     return Label("", id, kCentred | kWrapped).At({0, top, DialogSize().width, kBandHeight});
   };
+  // Beneath the others, so that the button stays on top of it.
+  const auto whole_area = Label("", ProgressDialog::kWholeArea, kCentred | kWrapped)
+                              .At({0, 0, DialogSize().width, DialogSize().height});
   return Fixed({
+      whole_area,
       band(ProgressDialog::kPhase, 0),
       band(ProgressDialog::kObject, kBandHeight),
       Button(ProgressDialog::kCancel, "Cancel", kOnEscape).At(DialogUnits({9, 55, 148, 15})),
@@ -29,7 +33,11 @@ Item ConvertDlg() {
 }  // namespace
 
 ProgressDialog::ProgressDialog()
-    : dialog_({.title = "Convert", .size = DialogSize(), .resizable = false, .closable = false},
+    : dialog_({.title = "Convert",
+               .size = DialogSize(),
+               .resizable = false,
+               .closable = false,
+               .usable_beside_boxes = true},
               ConvertDlg(), [this](Dialog&, const Event& event) { CONVERTDLG(event); }) {}
 
 void ProgressDialog::ShowCaption(std::string_view caption) {
@@ -39,7 +47,14 @@ void ProgressDialog::ShowCaption(std::string_view caption) {
 }
 
 void ProgressDialog::ShowPhase(std::string_view phase) {
+  dialog_[kWholeArea].SetText("");
   dialog_[kPhase].SetText(phase);
+  ProcessEvents();
+}
+
+void ProgressDialog::ShowAcross(std::string_view text) {
+  dialog_[kPhase].SetText("");
+  dialog_[kWholeArea].SetText(text);
   ProcessEvents();
 }
 

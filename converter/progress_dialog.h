@@ -9,12 +9,13 @@ namespace converter {
 
 class ProgressDialog : public Progress {
  public:
-  enum ControlId { kCancel = 2, kPhase = 10, kObject = 11 };
+  enum ControlId { kCancel = 2, kPhase = 10, kObject = 11, kWholeArea = 12 };
 
   ProgressDialog();
 
   void ShowCaption(std::string_view caption) override;
   void ShowPhase(std::string_view phase) override;
+  void ShowAcross(std::string_view text) override;
   void ShowObject(std::string_view name) override;
   bool IsCancelled() override;
 

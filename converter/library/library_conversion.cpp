@@ -11,7 +11,7 @@ namespace {
 using platform::Format;
 
 void RunPhases(const std::string& input, const std::string& output, Conversion& conversion) {
-  conversion.progress.ShowPhase("READING AND SORTING LIBRARY DIRECTORY");
+  conversion.progress.ShowAcross("READING AND SORTING LIBRARY DIRECTORY");
   auto source =
       conversion.WithMemory({Format("Not Enough Memory for Directory of Library\n%s", input)},
                             [&] { return SourceLibrary::Open(input, conversion); });

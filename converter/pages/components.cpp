@@ -85,7 +85,7 @@ class ComponentConverter {
   int CountTemplateSections(std::string_view body) {
     int count = 0;
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
-      if (sources_.FindLegacyLibraryPart(OldTemplateName(body, '1', letter))) ++count;
+      if (sources_.HoldsLegacyLibraryPart(OldTemplateName(body, '1', letter))) ++count;
     }
     return count;
   }

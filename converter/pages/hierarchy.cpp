@@ -24,19 +24,24 @@ class Discovery {
   }
 
  private:
-  // This and SearchPage say whether the search goes on.
+  // Says whether the search goes on. A missing part ends the search of its design, which the
+  // search of the others outlives unless it is the top design.
   bool SearchDesign(const std::string& stem) {
-    for (int number = 1; number == 1 || HasLegacyPage(stem, number); ++number) {
+    bool whole = true;
+    for (int number = 1; whole && (number == 1 || HasLegacyPage(stem, number)); ++number) {
       if (number > 1 && stem != top_stem_) AddLaterPage(stem, number);
       const auto page = ReadLegacyPage(LegacyPagePath(stem, number), conversion_);
-      if (!conversion_.GoesOn() || !SearchPage(*page)) return false;
+      if (!conversion_.GoesOn()) return false;
+      whole = SearchPage(*page);
+      if (conversion_.HasFailed()) return false;
     }
     for (HierarchicalPageEntry& entry : found_.pages) {
       if (platform::EqualsNoCase(entry.stem, stem)) entry.visited = true;
     }
-    return true;
+    return whole || stem != top_stem_;
   }
 
+  // Says whether the page holds no missing part.
   bool SearchPage(const LegacyPage& page) {
     for (const PartInstance* instance : page.All<PartInstance>()) {
       if (instance->IsArc() || instance->IsGround() || instance->IsDot()) continue;

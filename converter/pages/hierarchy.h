@@ -17,7 +17,7 @@ struct HierarchicalPageEntry {
 
 struct Hierarchy {
   std::vector<HierarchicalPageEntry> pages;  // in the order found
-  bool incomplete = false;                   // a missing part ended the search
+  bool incomplete = false;                   // a missing part ended the search of a design
 };
 
 Hierarchy DiscoverHierarchicalPages(const std::string& design_stem, PartSources& sources,

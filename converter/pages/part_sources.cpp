@@ -71,17 +71,33 @@ std::optional<libstore::ParmXY> PartSources::ReadPlacement(const std::string& te
   return std::nullopt;
 }
 
-std::optional<LegacyObject> PartSources::ReadPart(std::string_view name) {
+bool PartSources::HoldsLegacyLibraryPart(std::string_view name) {
+  if (const auto known = parts_.find(name); known != parts_.end()) return bool(known->second);
+  auto held = held_.find(name);
+  if (held == held_.end()) held = held_.emplace(name, bool(LookupPart(name))).first;
+  return held->second;
+}
+
+// The first library that holds the name. A damaged one fails the conversion.
+std::optional<PartSources::Holder> PartSources::LookupPart(std::string_view name) {
   if (conversion_.HasFailed()) return std::nullopt;
   for (const LegacyLibrary& library : legacy_libraries_) {
     const auto entry = library.LookupLegacyName(name);
-    const bool is_damaged = !entry;
-    if (!is_damaged && !entry->has_value()) continue;
-    auto part = is_damaged ? std::nullopt : library.ReadLegacyObject(entry->value());
-    if (!part) conversion_.Fail(FileErrorMessage(platform::FileError::Read, library.Path()));
-    return part;
+    if (!entry) {
+      conversion_.Fail(FileErrorMessage(platform::FileError::Read, library.Path()));
+      return std::nullopt;
+    }
+    if (entry->has_value()) return Holder{&library, entry->value()};
   }
   return std::nullopt;
+}
+
+std::optional<LegacyObject> PartSources::ReadPart(std::string_view name) {
+  const auto holder = LookupPart(name);
+  if (!holder) return std::nullopt;
+  auto part = holder->library->ReadLegacyObject(holder->entry);
+  if (!part) conversion_.Fail(FileErrorMessage(platform::FileError::Read, holder->library->Path()));
+  return part;
 }
 
 }  // namespace converter

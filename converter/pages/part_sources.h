@@ -33,11 +33,18 @@ class PartSources {
   bool OpenLegacyLibraries(const LegacyConfig& config, std::string_view design_folder);
 
   const LegacyObject* FindLegacyLibraryPart(std::string_view name);
+  // Finds the part as the search above does, without reading it.
+  bool HoldsLegacyLibraryPart(std::string_view name);
   const OffsetTableEntry* FindOffsetTableEntry(const std::string& template_name) const;
   const libstore::ParmXY* FindPlacement(const std::string& template_name);
 
  private:
   std::optional<libstore::ParmXY> ReadPlacement(const std::string& template_name);
+  struct Holder {
+    const LegacyLibrary* library;
+    LegacyDirectoryEntry entry;
+  };
+  std::optional<Holder> LookupPart(std::string_view name);
   std::optional<LegacyObject> ReadPart(std::string_view name);
 
   PlacementMemory& memory_;
@@ -45,6 +52,7 @@ class PartSources {
   libstore::ConfiguredLibraries configured_;
   std::vector<LegacyLibrary> legacy_libraries_;
   std::map<std::string, std::optional<LegacyObject>, std::less<>> parts_;
+  std::map<std::string, bool, std::less<>> held_;
   std::set<std::string> missing_templates_;
 };
 

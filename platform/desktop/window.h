@@ -29,6 +29,9 @@ struct WindowStyle {
   std::optional<Color> background;
   bool resizable = true;
   bool closable = true;
+  // Of a dialog that accompanies work: the boxes and dialogs shown over it leave it usable, and
+  // block the window that it belongs to instead.
+  bool usable_beside_boxes = false;
 };
 
 class Window {

@@ -91,12 +91,28 @@ TEST_F(PageConversion, LevelsAreFollowedOnceEachAndStayInTheFolder) {
   EXPECT_THAT(user.Texts(), testing::Not(testing::Contains(StartsWith("Overwrite File - CARRY"))));
 }
 
-TEST_F(PageConversion, AMissingPartEndsTheSearchForLevels) {
+TEST_F(PageConversion, AMissingPartEndsTheSearchOfItsDesign) {
   WritePages("AMP", 1, OldPage().Part(0, 0, "LOST").Part(0, 0, "ADDER,H1"));
   user.answers = {Answer::Yes};
   Convert("AMP.P01", PageMode::AllPages);
   EXPECT_EQ(Listing(), "WARNING: Cannot Find Library Part, LOST\r\n");
   EXPECT_THAT(Outputs(), ElementsAre("AMP.SPJ", "AMP.W01"));
+
+  parts.Add("A", PartWithBody("#H1")).Add("B", PartWithBody("#H1")).Add("C", PartWithBody("#H1"));
+  sandbox.Write("PARTS.LBR", parts.Bytes());
+  sandbox.Write("TOP.CFG", "LIBR1=PARTS.LBR\r\n");
+  WritePages("TOP", 1, OldPage().Part(0, 0, "B,H1").Part(0, 0, "A,H2"));
+  WritePages("A", 1, OldPage().Part(0, 0, "LOST"));
+  WritePages("B", 1, OldPage().Part(0, 0, "C,H1"));
+  WritePages("C", 1);
+  user = {};
+  user.answers = {Answer::Yes};
+  Convert("TOP.P01", PageMode::AllPages);
+  EXPECT_THAT(Outputs(),
+              ElementsAre("A.X01", "AMP.SPJ", "AMP.W01", "B.X01", "C.X01", "TOP.SPJ", "TOP.W01"));
+  EXPECT_EQ(sandbox.Read("TOP.ERR"), "WARNING: Cannot Find Library Part, LOST\r\n");
+  EXPECT_THAT(user.Texts(), ElementsAre(StartsWith("Hierarchical Pages Found"),
+                                        StartsWith("WARNINGS Found, See File:\nTOP.ERR")));
 }
 
 TEST_F(PageConversion, DecliningOrCancellingKeepsFormerAndFinishedPages) {

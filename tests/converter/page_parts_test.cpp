@@ -181,6 +181,18 @@ TEST_F(PageParts, TheFirstLibraryThatHoldsAPartGivesIt) {
   EXPECT_THAT(Placed({"RES,R1"}), ElementsAre("7400A 0 0,0"));
 }
 
+TEST_F(PageParts, TheSectionsOfABodyAreCountedWithoutReadingThem) {
+  const std::string without_end = TwoPinBody().Bytes().substr(0, TwoPinBody().Bytes().size() - 1);
+  sandbox.Write("PARTS.LBR", test::LegacyLibraryBuilder()
+                                 .Add("7400-1A", TwoPinBody())
+                                 .AddRaw("7400-1B", without_end)
+                                 .Add("74LS00", PartWithBody("7400"))
+                                 .Bytes());
+  EXPECT_THAT(Placed({"74LS00,U1\\1A", "74LS00,U2\\1A"}),
+              ElementsAre("7400A 0 0,0", "7400A 0 0,0"));
+  EXPECT_EQ(Listing(), "");
+}
+
 TEST_F(PageParts, ADamagedLibraryFailsThePage) {
   sandbox.Write("NEW.LDX", "short");
   sandbox.WriteSettings("[LIBRARIES]\r\nLIB1=NEW.LDX\r\n");

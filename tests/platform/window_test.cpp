@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/desktop/application.h"
+#include "platform/desktop/boxes.h"
 #include "platform/system/clock.h"
 #include "platform/system/format.h"
 #include "tests/support/desktop.h"
@@ -139,6 +140,37 @@ TEST_F(Windows, DialogButtonsAnswerEnterEscapeAndTheRightButton) {
             "3 NOR");
   EXPECT_EQ(run([](auto& pilot) { pilot.Press("Esc"); }), "4 ");
   EXPECT_EQ(run([](auto& pilot) { pilot.PressCloseButton(); }), "4 ");
+}
+
+TEST_F(Windows, ABoxLeavesADialogThatAccompaniesWorkUsableAndBlocksTheRest) {
+  Window frame({"Frame"}, Log("frame "));
+  frame.SetContent(Button(1, "Menu"));
+  frame.Show();
+  desktop.IgnoreDialogs("Work");
+  for (const bool usable : {true, false}) {
+    const Procedure log = Log("work ");
+    Dialog work({.title = "Work", .usable_beside_boxes = usable}, Button(2, "Cancel"),
+                [&](Dialog& self, const Event& event) {
+                  log(event);
+                  if (std::holds_alternative<Command>(event)) self.Close();
+                });
+    work.Show();
+    desktop.WhileBoxShows("Trouble", [&] {
+      test::Pilot(work).ClickOnScreen(2);
+      // Also once the dialog has gone.
+      test::Pilot(frame).ClickOnScreen(1);
+      if (usable) test::Pilot(frame).PressCloseButton();
+    });
+    DesktopUser().Tell({"Trouble"});
+    EXPECT_EQ(work.IsOpen(), !usable);
+    if (usable) {
+      EXPECT_THAT(TakeLog(), ElementsAre("work clicked 2"));
+    } else {
+      EXPECT_THAT(TakeLog(), IsEmpty());
+    }
+  }
+  test::Pilot(frame).ClickOnScreen(1);
+  EXPECT_THAT(TakeLog(), ElementsAre("frame clicked 1"));
 }
 
 TEST_F(Windows, ChildrenHearOfActivationButNotOfBoxesAndMayDestroyThemselves) {

@@ -72,13 +72,18 @@ class Desktop::Watcher : public QObject {
     std::string title;
     std::function<void(const Pilot&)> work;
   };
+  struct BoxWork {
+    std::string text_start;
+    std::function<void()> act;
+  };
 
   std::deque<Answer> answers;
-  std::deque<std::function<void(const Pilot&)>> box_work;
+  std::deque<std::function<void(const Pilot&)>> question_work;
   std::deque<std::optional<std::string>> files;
   std::deque<std::optional<platform::Color>> colors;
   std::deque<std::optional<int>> pop_up_choices;
   std::deque<DialogWork> dialogs;
+  std::deque<BoxWork> box_work;
   std::vector<std::string> ignored_dialogs;
   std::vector<platform::Message> messages;
   std::vector<SeenFileDialog> file_dialogs;
@@ -104,11 +109,18 @@ class Desktop::Watcher : public QObject {
 
   void ServeBox(QMessageBox& box) {
     messages.push_back({box.text().toStdString(), IconOf(box), TitleOf(box)});
-    const bool is_question = box.buttons().size() > 1;
-    if (is_question && !box_work.empty()) {
-      const Pilot pilot(box);
-      box_work.front()(pilot);
+    if (!box_work.empty() && messages.back().text.starts_with(box_work.front().text_start)) {
+      const QPointer<QMessageBox> alive(&box);
+      const std::function<void()> act = std::move(box_work.front().act);
       box_work.pop_front();
+      act();
+      if (!alive || !box.isVisible()) return;
+    }
+    const bool is_question = box.buttons().size() > 1;
+    if (is_question && !question_work.empty()) {
+      const Pilot pilot(box);
+      question_work.front()(pilot);
+      question_work.pop_front();
       if (!pilot.IsOpen()) return;
     }
     const Answer answer =
@@ -175,11 +187,12 @@ Desktop::Desktop(Sandbox& sandbox) {
 
 Desktop::~Desktop() {
   EXPECT_TRUE(watcher_->answers.empty()) << "A question never came.";
-  EXPECT_TRUE(watcher_->box_work.empty()) << "A question to work never came.";
+  EXPECT_TRUE(watcher_->question_work.empty()) << "A question to work never came.";
   EXPECT_TRUE(watcher_->files.empty()) << "A file dialog never came.";
   EXPECT_TRUE(watcher_->colors.empty()) << "A colour dialog never came.";
   EXPECT_TRUE(watcher_->pop_up_choices.empty()) << "A pop-up menu never came.";
   EXPECT_TRUE(watcher_->dialogs.empty()) << "A dialog never came.";
+  EXPECT_TRUE(watcher_->box_work.empty()) << "A box never came.";
   watcher_.reset();
   TakeQuitRequest();
   platform::qt::StopToolkit();
@@ -188,7 +201,7 @@ Desktop::~Desktop() {
 void Desktop::WillAnswer(Answer answer) { watcher_->answers.push_back(answer); }
 
 void Desktop::WillWorkBox(std::function<void(const Pilot&)> work) {
-  watcher_->box_work.push_back(std::move(work));
+  watcher_->question_work.push_back(std::move(work));
 }
 
 void Desktop::WillChooseFile(std::optional<std::string> path) {
@@ -207,6 +220,10 @@ void Desktop::WillWorkDialog(std::string title, std::function<void(const Pilot&)
 
 void Desktop::IgnoreDialogs(std::string title_start) {
   watcher_->ignored_dialogs.push_back(std::move(title_start));
+}
+
+void Desktop::WhileBoxShows(std::string text_start, std::function<void()> act) {
+  watcher_->box_work.push_back({std::move(text_start), std::move(act)});
 }
 
 std::vector<platform::Message> Desktop::TakeMessages() {

@@ -42,6 +42,8 @@ class Desktop {
   void WillWorkDialog(std::string title, std::function<void(const Pilot&)> work);
   // Lets dialogs whose title begins so come and go unanswered, as a progress dialog does.
   void IgnoreDialogs(std::string title_start);
+  // Does `act` while the next box whose text begins so is up, before it is answered.
+  void WhileBoxShows(std::string text_start, std::function<void()> act);
 
   // The messages and questions since the last call.
   std::vector<platform::Message> TakeMessages();

@@ -149,6 +149,14 @@ void Pilot::Click(int id) const {
   widgets_->Click(control, {std::min(8, control.width() / 2), control.height() / 2});
 }
 
+void Pilot::ClickOnScreen(int id) const {
+  QWidget& control = widgets_->Control(id);
+  QWidget& top = *control.window();
+  QTest::mouseClick(top.windowHandle(), Qt::LeftButton, {},
+                    control.mapTo(&top, control.rect().center()));
+  Settle();
+}
+
 void Pilot::Type(int id, const std::string& text) const {
   QLineEdit& field = Found(widgets_->Part<QLineEdit>(id), id);
   field.setFocus();

@@ -37,6 +37,8 @@ class Pilot {
   void SaveScreenshot(const std::string& png_path) const;
 
   void Click(int id) const;
+  // The way the window system delivers a click, which a modal window holds back.
+  void ClickOnScreen(int id) const;
   // Focuses a field and types in place of its text.
   void Type(int id, const std::string& text) const;
   std::string Text(int id) const;

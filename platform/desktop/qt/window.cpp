@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiSubWindow>
@@ -211,12 +212,19 @@ void FitToFrame(WindowState& state) {
   GiveSize(state, InsideFrame(state));
 }
 
+void BringForward(QWidget& window) {
+  window.raise();
+  window.activateWindow();
+}
+
 // Gives the frame that has lost a child, if any.
 SharedState TakeOffScreen(WindowState& state) {
   if (std::exchange(state.closed, true) || !state.top) return nullptr;
   const SharedState frame = state.frame.lock();
   if (!frame || !frame->child_area) {
     QWidget* owner = state.top->isVisible() ? state.top->parentWidget() : nullptr;
+    // Before the window manager passes the focus to a window that the box still blocks.
+    if (state.box_beside) BringForward(*state.box_beside);
     state.top->hide();
     // The window manager may leave the focus on a dialog that goes right after a box of its own.
     if (owner) owner->activateWindow();
@@ -239,12 +247,54 @@ QList<QMdiSubWindow*> RestoredChildren(const QMdiArea& area) {
   return children;
 }
 
+// Holds back the input of a window and its close button while it lives. A click on the window
+// brings the box forward that blocks it.
+class InputBlock : public QObject {
+ public:
+  InputBlock(QWidget* window, QWidget& box) : window_(window), box_(&box) {
+    qApp->installEventFilter(this);
+  }
+
+ private:
+  bool eventFilter(QObject* receiver, QEvent* event) override {
+    const auto* widget = qobject_cast<QWidget*>(receiver);
+    if (!window_ || !widget || widget->window() != window_) return false;
+    if (event->type() == QEvent::MouseButtonPress) BringForward(*box_);
+    if (event->type() == QEvent::Close) event->ignore();
+    return event->isInputEvent() || event->type() == QEvent::Shortcut ||
+           event->type() == QEvent::Close;
+  }
+
+  QPointer<QWidget> window_;
+  QPointer<QWidget> box_;
+};
+
+// A box over a dialog that is usable beside boxes takes no input from that dialog, and blocks the
+// dialog's owner instead, also when the dialog goes before the box. Being the dialog's own, it
+// stays in front of it.
+int RunBeside(QDialog& box, WindowState& beside) {
+  const InputBlock block(beside.top->parentWidget(), box);
+  const QPointer<QDialog> outer = std::exchange(beside.box_beside, &box);
+  box.setWindowModality(Qt::NonModal);
+  QEventLoop loop;
+  QObject::connect(&box, &QDialog::finished, &loop, &QEventLoop::quit);
+  box.show();
+  // The window manager would leave a window that is not modal behind the one in front.
+  BringForward(box);
+  loop.exec(QEventLoop::DialogExec);
+  beside.box_beside = outer;
+  return box.result();
+}
+
 }  // namespace
 
 int qt::RunModal(QDialog& dialog) {
   const bool busy = QApplication::overrideCursor() != nullptr;
   if (busy) QApplication::setOverrideCursor(Qt::ArrowCursor);
-  const int result = dialog.exec();
+  const auto* beside = dynamic_cast<const DialogShell*>(dialog.parentWidget());
+  const int result = beside && beside->State()->style.usable_beside_boxes
+                         ? RunBeside(dialog, *beside->State())
+                         : dialog.exec();
   if (busy) QApplication::restoreOverrideCursor();
   return result;
 }

@@ -50,6 +50,7 @@ struct WindowState : std::enable_shared_from_this<WindowState> {
   // Of a dialog.
   QPointer<QAbstractButton> escape_button;
   QPointer<QAbstractButton> right_click_button;
+  QPointer<QDialog> box_beside;  // of one that is usable beside boxes
 
   // Of a frame, and of its children.
   QPointer<QMdiArea> child_area;
