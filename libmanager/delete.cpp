@@ -1,5 +1,9 @@
 #include "libmanager/delete.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "platform/system/format.h"
 
 namespace libmanager {
@@ -15,6 +19,7 @@ struct Deleting {
   bool prompt = false;
   bool found = false;
   int64_t count = 0;
+  std::vector<std::pair<LibraryObjectKind, std::string>> removed_rows;  // once A has changed
 };
 
 LibraryResult<> DeleteMatchingObjects(Deleting& deleting, LibraryObjectKind kind) {
@@ -32,7 +37,7 @@ LibraryResult<> DeleteMatchingObjects(Deleting& deleting, LibraryObjectKind kind
     const auto deleted = workspace.a.library->Delete(kind, entry.name);
     if (!deleted) return deleted.Error();
     if (*deleted) ++deleting.count;
-    if (single) deleting.list.remove_row(kind, entry.name);
+    if (single) deleting.removed_rows.emplace_back(kind, entry.name);
   }
   return {};
 }
@@ -51,9 +56,15 @@ void DeleteObjects(Workspace& workspace, const ListUpdates& list) {
 
   Deleting deleting{workspace, list, *pattern};
   deleting.prompt = pattern->wildcard && workspace.AskYesNo("Prompt before Deleting?", "Prompt");
-  LibraryResult<> outcome;
+  // The marks reach A together, so that a failure leaves A and its list as they were.
+  LibraryChanges changes(*workspace.a.library);
+  LibraryResult<> outcome = changes.Begin();
   for (const LibraryObjectKind kind : KindsOf(workspace.level, kKindsInFileOrder)) {
     if (outcome) outcome = DeleteMatchingObjects(deleting, kind);
+  }
+  if (outcome) outcome = changes.Commit();
+  if (outcome) {
+    for (const auto& [kind, name] : deleting.removed_rows) list.remove_row(kind, name);
   }
   if (pattern->wildcard && deleting.found) list.refill();
   if (!outcome) return user.Tell(workspace.a.ErrorMessage(outcome.Error()));

@@ -69,52 +69,80 @@ LibraryResult<StoredRecord> Library::ReadStored(LibraryObjectKind kind,
   return std::move(*record);
 }
 
+template <typename Change>
+auto Library::AsOneChange(const Change& change) -> decltype(change()) {
+  if (memory_ || changes_) return change();
+  if (const auto begun = BeginChanges(); !begun) return begun.Error();
+  auto changed = change();
+  if (!changed) {
+    DropChanges();
+  } else if (const auto committed = CommitChanges(); !committed) {
+    return committed.Error();
+  }
+  return changed;
+}
+
 LibraryResult<Insertion> Library::AppendStored(LibraryObjectKind kind, std::string_view name,
                                                std::string_view bytes, DuplicateRule rule) {
-  if (const auto begun = BeginChange(); !begun) return begun.Error();
   name = name.substr(0, name.find('\0'));
-  if (name.size() > kMaxNameLength || !platform::Fits32(end_offset_ + bytes.size())) {
-    return LibraryError::DoesNotFit;
-  }
-  // A file that was only taken for a library must not grow by a record before that comes to light.
-  if (disk_ && !NameIndex(*disk_, kind).FindLibraryIndexSlot(name)) return LibraryError::Read;
-  const IndexEntry entry{std::string(name), int32_t(end_offset_), int32_t(bytes.size())};
-  if (!File().Write(end_offset_, bytes)) return LibraryError::Write;
-  end_offset_ += bytes.size();
-  return NameIndex(File(), kind).InsertLibraryIndex(entry, rule, end_offset_);
+  if (name.size() > kMaxNameLength) return LibraryError::DoesNotFit;
+  return AsOneChange([&]() -> LibraryResult<Insertion> {
+    if (!platform::Fits32(end_offset_ + bytes.size())) return LibraryError::DoesNotFit;
+    const IndexEntry entry{std::string(name), int32_t(end_offset_), int32_t(bytes.size())};
+    if (!File().Write(end_offset_, bytes)) return LibraryError::Write;
+    end_offset_ += bytes.size();
+    return NameIndex(File(), kind).InsertLibraryIndex(entry, rule, end_offset_);
+  });
 }
 
 LibraryResult<> Library::WriteAbandoned(std::string_view bytes) {
-  if (const auto begun = BeginChange(); !begun) return begun;
-  if (!File().Write(end_offset_, bytes)) return LibraryError::Write;
-  return {};
+  return AsOneChange([&]() -> LibraryResult<> {
+    if (!File().Write(end_offset_, bytes)) return LibraryError::Write;
+    return {};
+  });
 }
 
 LibraryResult<bool> Library::Delete(LibraryObjectKind kind, std::string_view name) {
-  if (const auto begun = BeginChange(); !begun) return begun.Error();
-  return NameIndex(File(), kind).MarkDeleted(name);
+  return AsOneChange([&] { return NameIndex(File(), kind).MarkDeleted(name); });
 }
+
+LibraryResult<> Library::BeginChanges() {
+  if (memory_ || changes_) return {};
+  if (access_ == platform::Access::ReadOnly || !FollowReplacement()) return LibraryError::Write;
+  const auto size = disk_->Size();
+  if (!size || *size < kLibraryHeaderSize) return LibraryError::Read;
+  end_offset_ = *size;
+  changes_ = std::make_unique<platform::Overlay>(*disk_);
+  return {};
+}
+
+LibraryResult<> Library::CommitChanges() {
+  if (!changes_) return {};
+  const std::unique_ptr<platform::Overlay> changes = std::move(changes_);
+  if (changes->IsUnchanged()) return {};
+  // Another program that put a file in its place meanwhile would lose its change.
+  if (!disk_->IsStillInPlace() || !platform::ReplaceFile(path_, *changes)) {
+    return LibraryError::Write;
+  }
+  if (auto replacement = platform::DiskFile::Open(path_, access_)) disk_ = std::move(replacement);
+  return {};
+}
+
+void Library::DropChanges() { changes_.reset(); }
 
 platform::RandomAccess& Library::File() const {
   if (memory_) return *memory_;
+  if (changes_) return *changes_;
   return *disk_;
 }
 
 // False when nothing at the path opens. The former file can then still be read.
 bool Library::FollowReplacement() {
-  if (memory_ || disk_->IsStillInPlace()) return true;
+  if (memory_ || changes_ || disk_->IsStillInPlace()) return true;
   auto replacement = platform::DiskFile::Open(path_, access_);
   if (!replacement) return false;
   disk_ = std::move(replacement);
   return true;
-}
-
-LibraryResult<> Library::BeginChange() {
-  if (memory_) return {};
-  if (!FollowReplacement()) return LibraryError::Write;
-  end_offset_ = disk_->Size().value_or(0);
-  if (end_offset_ < kLibraryHeaderSize) return LibraryError::Read;
-  return {};
 }
 
 LibraryResult<std::string> Library::ReadBytes(const IndexEntry& entry) const {

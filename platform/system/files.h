@@ -8,6 +8,8 @@
 
 namespace platform {
 
+class RandomAccess;
+
 enum class FileError { Open, Read, Write };
 
 template <typename T = void>
@@ -18,6 +20,8 @@ FileResult<std::string> ReadFile(std::string_view path);
 // Writes beside the file's place and renames over it, keeping permissions and following links.
 // FileError::Open says that nothing can be created there, or that the file is write-protected.
 FileResult<> ReplaceFile(std::string_view path, std::string_view bytes);
+// The same with bytes that are read a piece at a time, so that they need not all be in memory.
+FileResult<> ReplaceFile(std::string_view path, const RandomAccess& bytes);
 
 // Whether ReplaceFile would get past FileError::Open, to ask before long work. Changes nothing.
 bool CanReplaceFile(std::string_view path);

@@ -93,9 +93,10 @@ TEST_F(LibraryCommands, CopyReplacesAsTheUserAnswers) {
 TEST_F(LibraryCommands, CopyStopsAtAFullDisk) {
   OpenA(Labels("A B C"));
   OpenB(Labels("Z"));
-  const test::FullDisk full(sandbox.Read("b.ldx").size() + 20);
+  const std::string before = sandbox.Read("b.ldx");
+  const test::FullDisk full(before.size() + 20);
   EXPECT_THAT(Copy("*", {No}), ElementsAre(ask_overwrite, "ERROR - Writing File:\n b.ldx"));
-  EXPECT_THAT(Names("b.ldx"), ElementsAre("A", "Z"));
+  EXPECT_EQ(sandbox.Read("b.ldx"), before) << "the objects reach B together or not at all";
 }
 
 TEST_F(LibraryCommands, CopyAddsNothingToAFileThatIsNoLibrary) {
@@ -111,9 +112,9 @@ TEST_F(LibraryCommands, DeleteAsksAndTellsAsTheObjectStringRequires) {
   OpenA("SYMBOL AB\n0\n" + Labels("AB AB1 AB2 AB3 X Y"));
   const std::string ask = "Prompt before Deleting?";
   EXPECT_THAT(Delete("ab"),
-              ElementsAre("-AB", "No TEMPLATE named - ab  was Found",
-                          "No COMPONENT named - ab  was Found", "No MULTIPLE named - ab  was Found",
-                          "-AB", "No CONNECTOR named - ab  was Found"));
+              ElementsAre("No TEMPLATE named - ab  was Found", "No COMPONENT named - ab  was Found",
+                          "No MULTIPLE named - ab  was Found", "No CONNECTOR named - ab  was Found",
+                          "-AB", "-AB"));
   EXPECT_THAT(Delete("*", {No}), ElementsAre("Delete All ALL OBJECTSS?"));
   workspace.level = LABEL;
   EXPECT_THAT(Delete("AB"), ElementsAre("No LABEL named - AB  was Found"));
