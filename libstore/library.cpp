@@ -12,11 +12,16 @@ LibraryResult<Library> Library::Open(std::string_view path, platform::Access acc
   library.access_ = access;
   library.disk_ = platform::DiskFile::Open(path, access);
   if (!library.disk_) return LibraryError::Open;
-  if (library.disk_->Size() < kLibraryHeaderSize) return LibraryError::Read;
+  library.unfinished_ = platform::UnfinishedChange(*library.disk_);
+  if (library.File().Size() < kLibraryHeaderSize) return LibraryError::Read;
   return library;
 }
 
 Library Library::InMemory(platform::MemoryFile& memory) {
+  if (const auto unfinished = platform::UnfinishedChange(memory)) {
+    std::string bytes(*unfinished->Size(), '\0');
+    if (unfinished->Read(0, bytes)) memory = platform::MemoryFile(std::move(bytes));
+  }
   Library library;
   library.memory_ = &memory;
   library.end_offset_ = memory.Bytes().size();
@@ -31,16 +36,29 @@ Library Library::Create(platform::MemoryFile& memory) {
 }
 
 LibraryResult<int64_t> Library::FileLength() {
-  FollowReplacement();
+  Refresh();
   const auto size = File().Size();
   if (!size) return LibraryError::Read;
   return *size;
 }
 
+// A change by another program grows the file before it writes a node in place, so a read of the
+// index during which the file kept its length saw no node half changed. Records never change.
+template <typename Reading>
+auto Library::ReadIndex(const Reading& reading) -> decltype(reading()) {
+  constexpr int kAttempts = 3;
+  for (int attempt = 1;; ++attempt) {
+    Refresh();
+    if (memory_ || changes_ || unfinished_) return reading();
+    const auto length = disk_->Size();
+    auto result = reading();
+    if (attempt == kAttempts || disk_->Size() == length) return result;
+  }
+}
+
 LibraryResult<std::optional<IndexEntry>> Library::Find(LibraryObjectKind kind,
                                                        std::string_view name) {
-  FollowReplacement();
-  return NameIndex(File(), kind).FindLibraryIndexSlot(name);
+  return ReadIndex([&] { return NameIndex(File(), kind).FindLibraryIndexSlot(name); });
 }
 
 LibraryResult<bool> Library::Exists(LibraryObjectKind kind, std::string_view name) {
@@ -50,8 +68,7 @@ LibraryResult<bool> Library::Exists(LibraryObjectKind kind, std::string_view nam
 }
 
 LibraryResult<std::vector<IndexEntry>> Library::AllEntries(LibraryObjectKind kind) {
-  FollowReplacement();
-  return NameIndex(File(), kind).WalkLibraryIndex();
+  return ReadIndex([&] { return NameIndex(File(), kind).WalkLibraryIndex(); });
 }
 
 LibraryResult<std::vector<IndexEntry>> Library::LiveEntries(LibraryObjectKind kind) {
@@ -108,7 +125,12 @@ LibraryResult<bool> Library::Delete(LibraryObjectKind kind, std::string_view nam
 
 LibraryResult<> Library::BeginChanges() {
   if (memory_ || changes_) return {};
-  if (access_ == platform::Access::ReadOnly || !FollowReplacement()) return LibraryError::Write;
+  if (access_ == platform::Access::ReadOnly || !Refresh()) return LibraryError::Write;
+  // A change that another program left unfinished is finished first, as everyone reads it so.
+  if (const auto unfinished = std::move(unfinished_);
+      unfinished && !platform::FinishChange(*disk_, *unfinished)) {
+    return LibraryError::Write;
+  }
   const auto size = disk_->Size();
   if (!size || *size < kLibraryHeaderSize) return LibraryError::Read;
   end_offset_ = *size;
@@ -121,10 +143,9 @@ LibraryResult<> Library::CommitChanges() {
   const std::unique_ptr<platform::Overlay> changes = std::move(changes_);
   if (changes->IsUnchanged()) return {};
   // Another program that put a file in its place meanwhile would lose its change.
-  if (!disk_->IsStillInPlace() || !platform::ReplaceFile(path_, *changes)) {
+  if (!disk_->IsStillInPlace() || !platform::WriteInPlace(*disk_, *changes)) {
     return LibraryError::Write;
   }
-  if (auto replacement = platform::DiskFile::Open(path_, access_)) disk_ = std::move(replacement);
   return {};
 }
 
@@ -133,15 +154,21 @@ void Library::DropChanges() { changes_.reset(); }
 platform::RandomAccess& Library::File() const {
   if (memory_) return *memory_;
   if (changes_) return *changes_;
+  if (unfinished_) return *unfinished_;
   return *disk_;
 }
 
-// False when nothing at the path opens. The former file can then still be read.
-bool Library::FollowReplacement() {
-  if (memory_ || changes_ || disk_->IsStillInPlace()) return true;
-  auto replacement = platform::DiskFile::Open(path_, access_);
-  if (!replacement) return false;
-  disk_ = std::move(replacement);
+// Takes the file that now stands at the path, as another program's change may have left it.
+// False when nothing at the path opens; the former file can then still be read.
+bool Library::Refresh() {
+  if (memory_ || changes_) return true;
+  if (!disk_->IsStillInPlace()) {
+    auto replacement = platform::DiskFile::Open(path_, access_);
+    if (!replacement) return false;
+    unfinished_.reset();
+    disk_ = std::move(replacement);
+  }
+  unfinished_ = platform::UnfinishedChange(*disk_);
   return true;
 }
 

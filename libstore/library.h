@@ -11,6 +11,7 @@
 #include "libstore/name_index.h"
 #include "libstore/records.h"
 #include "platform/system/files.h"
+#include "platform/system/journal.h"
 #include "platform/system/overlay.h"
 #include "platform/system/random_access.h"
 
@@ -22,9 +23,8 @@ platform::FileResult<> CreateEmptyLibrary(std::string_view path);
 // Nothing locks a library, so each operation that takes a kind or a name starts from the file that
 // now stands at the path, with the roots and the length it now has.
 //
-// A change never writes into that file. It is made in memory over the file's bytes and put in
-// place whole as a new file, so that a failure at any point, or a crash, leaves the former file
-// as it was, and whoever still reads that file reads the former library to the end.
+// A change is made in memory over the file's bytes and then written into the file so that a
+// failure or a crash at any point leaves the library as it was or with the whole change.
 class Library {
  public:
   // LibraryError::Read when the file is too short for a header.
@@ -79,7 +79,9 @@ class Library {
  private:
   Library() = default;
   platform::RandomAccess& File() const;
-  bool FollowReplacement();
+  bool Refresh();
+  template <typename Reading>
+  auto ReadIndex(const Reading& reading) -> decltype(reading());
   template <typename Change>
   auto AsOneChange(const Change& change) -> decltype(change());
   LibraryResult<std::string> ReadBytes(const IndexEntry& entry) const;
@@ -88,7 +90,8 @@ class Library {
   platform::Access access_ = platform::Access::ReadWrite;
   std::unique_ptr<platform::DiskFile> disk_;
   platform::MemoryFile* memory_ = nullptr;
-  std::unique_ptr<platform::Overlay> changes_;  // over `disk_`, which stays put meanwhile
+  std::unique_ptr<platform::Overlay> unfinished_;  // a change cut short, as `disk_` will read
+  std::unique_ptr<platform::Overlay> changes_;     // over `disk_`, which stays put meanwhile
   int64_t end_offset_ = kLibraryHeaderSize;
 };
 

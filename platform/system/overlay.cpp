@@ -5,7 +5,8 @@
 
 namespace platform {
 
-Overlay::Overlay(const RandomAccess& base) : base_(base), base_size_(base.Size().value_or(0)) {}
+Overlay::Overlay(const RandomAccess& base, std::optional<int64_t> size)
+    : base_(base), base_size_(size ? *size : base.Size().value_or(0)) {}
 
 bool Overlay::Read(int64_t offset, std::span<char> bytes) const {
   const int64_t end = offset + int64_t(bytes.size());
