@@ -49,7 +49,7 @@ auto Library::ReadIndex(const Reading& reading) -> decltype(reading()) {
   constexpr int kAttempts = 3;
   for (int attempt = 1;; ++attempt) {
     Refresh();
-    if (memory_ || changes_ || unfinished_) return reading();
+    if (memory_ || changes_) return reading();
     const auto length = disk_->Size();
     auto result = reading();
     if (attempt == kAttempts || disk_->Size() == length) return result;

@@ -11,10 +11,9 @@ constexpr std::string_view kMark = "\xD7KVchng\x0E";
 constexpr int64_t kTrailerSize = 3 * sizeof(int64_t) + kMark.size();
 
 int64_t Checksum(int64_t at, std::string_view writes) {
+  const std::string summed = ByteWriter().I64(at).Bytes(writes).Take();
   uint64_t hash = 0xCBF29CE484222325;
-  for (const char byte : ByteWriter().I64(at).Bytes(writes).Data()) {
-    hash = (hash ^ uint8_t(byte)) * 0x100000001B3;
-  }
+  for (const char byte : summed) hash = (hash ^ uint8_t(byte)) * 0x100000001B3;
   return int64_t(hash);
 }
 

@@ -2,6 +2,7 @@
 #include "libmanager/copy.h"
 #include "libmanager/delete.h"
 #include "tests/libmanager/workbench.h"
+#include "tests/libstore/library_check.h"
 
 namespace libmanager {
 namespace {
@@ -97,6 +98,71 @@ TEST_F(LibraryCommands, CopyStopsAtAFullDisk) {
   const test::FullDisk full(before.size() + 20);
   EXPECT_THAT(Copy("*", {No}), ElementsAre(ask_overwrite, "ERROR - Writing File:\n b.ldx"));
   EXPECT_EQ(sandbox.Read("b.ldx"), before) << "the objects reach B together or not at all";
+}
+
+// B's root holds ten names, so that the first new one splits it; N09 is replaced.
+TEST_F(LibraryCommands, CopyHappensWholeOrNotAtAllWhicheverWriteFails) {
+  OpenA(Labels("N045 N09 N10 N99", "new"));
+  OpenB(Labels("N00 N01 N02 N03 N04 N05 N06 N07 N08 N09"));
+  const std::string start = sandbox.Read("b.ldx");
+  const auto copy = [&] {
+    sandbox.Write("b.ldx", start);
+    return Copy("*", {Yes, No});
+  };
+  ASSERT_THAT(copy(), ElementsAre(ask_overwrite, ask_prompt, "4 - Objects Copied"));
+  const libstore::check::Contents after = libstore::check::Read("b.ldx");
+  sandbox.Write("b.ldx", start);
+  const libstore::check::Contents before = libstore::check::Read("b.ldx");
+
+  Texts texts;
+  libstore::check::WithEachFailure(
+      [&] { texts = copy(); },
+      [&](test::FailingDisk::Failure failure) {
+        const bool whole = libstore::check::IsAfter(libstore::check::Read("b.ldx"), before, after);
+        if (failure == test::FailingDisk::Failure::Crash) return;
+        EXPECT_EQ(texts.back(), whole ? "4 - Objects Copied" : "ERROR - Writing File:\n b.ldx");
+        if (whole) return;
+        EXPECT_EQ(copy().back(), "4 - Objects Copied");
+        EXPECT_EQ(libstore::check::Read("b.ldx").bytes, after.bytes);
+      });
+}
+
+// Two levels of names, all but one of them deleted at once; then one name alone.
+TEST_F(LibraryCommands, DeleteHappensWholeOrNotAtAllWhicheverWriteFails) {
+  OpenA(Labels("N00 N01 N02 N03 N04 N05 N06 N07 N08 N09 N10"));
+  workspace.level = LABEL;
+  const std::string start = sandbox.Read("a.ldx");
+  for (const auto& [object_string, answers, list_change] :
+       {std::tuple("N0*", std::deque{No}, "refill"),
+        std::tuple("N05", std::deque<platform::Answer>{}, "-N05")}) {
+    SCOPED_TRACE(object_string);
+    const auto remove = [&] {
+      sandbox.Write("a.ldx", start);
+      return Delete(object_string, answers);
+    };
+    const Texts done = remove();
+    ASSERT_THAT(done, testing::Contains(list_change));
+    const libstore::check::Contents after = libstore::check::Read("a.ldx");
+    sandbox.Write("a.ldx", start);
+    const libstore::check::Contents before = libstore::check::Read("a.ldx");
+
+    Texts texts;
+    libstore::check::WithEachFailure([&] { texts = remove(); },
+                                     [&](test::FailingDisk::Failure failure) {
+                                       const bool whole = libstore::check::IsAfter(
+                                           libstore::check::Read("a.ldx"), before, after);
+                                       if (failure == test::FailingDisk::Failure::Crash) return;
+                                       if (whole) {
+                                         EXPECT_EQ(texts, done);
+                                         return;
+                                       }
+                                       EXPECT_EQ(texts.back(), "ERROR - Writing File:\n a.ldx");
+                                       if (object_string == std::string("N05")) {
+                                         EXPECT_THAT(texts, testing::Not(testing::Contains("-N05")))
+                                             << "the list as it was";
+                                       }
+                                     });
+  }
 }
 
 TEST_F(LibraryCommands, CopyAddsNothingToAFileThatIsNoLibrary) {
