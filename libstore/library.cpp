@@ -142,8 +142,10 @@ LibraryResult<> Library::CommitChanges() {
   if (!changes_) return {};
   const std::unique_ptr<platform::Overlay> changes = std::move(changes_);
   if (changes->IsUnchanged()) return {};
-  // Another program that put a file in its place meanwhile would lose its change.
-  if (!disk_->IsStillInPlace() || !platform::WriteInPlace(*disk_, *changes)) {
+  // Another program that changed the file meanwhile, or put one in its place, would lose its
+  // change; one that appended to it would have its records overwritten.
+  if (!disk_->IsStillInPlace() || disk_->Size() != changes->BaseSize() ||
+      !platform::WriteInPlace(*disk_, *changes)) {
     return LibraryError::Write;
   }
   return {};

@@ -42,6 +42,15 @@ TEST_F(Libraries, TwoProgramsThatKeepALibraryOpenDoNotOverwriteEachOther) {
   ASSERT_TRUE(AddLabel(first, "D"));
   EXPECT_THAT(Labels(replacement), ElementsAre("D"));
 
+  LibraryChanges changes(first);
+  ASSERT_TRUE(changes.Begin());
+  ASSERT_TRUE(AddLabel(first, "F"));
+  EXPECT_THAT(Labels(first), ElementsAre("D", "F"));
+  EXPECT_THAT(Labels(replacement), ElementsAre("D")) << "nothing reaches the file before the end";
+  ASSERT_TRUE(AddLabel(replacement, "G"));
+  EXPECT_EQ(changes.Commit().Error(), LibraryError::Write) << "it would overwrite G";
+  EXPECT_THAT(Labels(first), ElementsAre("D", "G"));
+
   ASSERT_TRUE(platform::RemoveFile("a.ldx"));
   EXPECT_FALSE(AddLabel(first, "E")) << "it would be saved into nothing";
 }

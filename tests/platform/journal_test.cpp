@@ -91,7 +91,9 @@ TEST(Journal, AChangeInPlaceReadsAsBeforeOrAsAfterWhicheverCallFails) {
       }
       const std::string seen = Seen(path);
       if (failure == Crash) {
-        if (seen != after) EXPECT_EQ(seen.substr(0, before.size()), before);
+        if (seen != after) {
+          EXPECT_EQ(seen.substr(0, before.size()), before);
+        }
       } else {
         EXPECT_EQ(seen, written ? after : before);
       }
