@@ -61,8 +61,8 @@ std::unique_ptr<Overlay> UnfinishedChange(const RandomAccess& file) {
   const int64_t at = trailer.I64();
   const int64_t length = trailer.I64();
   const int64_t sum = trailer.I64();
-  if (trailer.Bytes(kMark.size()) != kMark || at < 0 || length < 0 ||
-      at + length + kTrailerSize != size) {
+  if (trailer.Bytes(kMark.size()) != kMark || at < 0 || length < 0 || at > size - kTrailerSize ||
+      length != size - kTrailerSize - at) {
     return nullptr;
   }
   std::string record(length, '\0');
@@ -71,7 +71,7 @@ std::unique_ptr<Overlay> UnfinishedChange(const RandomAccess& file) {
   for (ByteReader writes(record); writes.Remaining() > 0;) {
     const int64_t offset = writes.I64();
     const std::string_view bytes = writes.Bytes(writes.U32());
-    if (!writes.Ok() || offset < 0 || offset + int64_t(bytes.size()) > at) return nullptr;
+    if (!writes.Ok() || offset < 0 || offset > at - int64_t(bytes.size())) return nullptr;
     std::ignore = change->Write(offset, bytes);
   }
   return change;

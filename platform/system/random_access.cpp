@@ -58,7 +58,7 @@ std::optional<int64_t> DiskFile::Size() const {
   return status->st_size;
 }
 
-bool DiskFile::Sync() { return fsync(descriptor_) == 0; }
+bool DiskFile::Sync() { return fdatasync(descriptor_) == 0; }
 
 bool DiskFile::Truncate(int64_t size) { return ftruncate(descriptor_, size) == 0; }
 

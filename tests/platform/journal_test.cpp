@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "platform/system/bytes.h"
 #include "platform/system/files.h"
 #include "tests/support/sandbox.h"
 
@@ -102,6 +103,33 @@ TEST(Journal, AChangeInPlaceReadsAsBeforeOrAsAfterWhicheverCallFails) {
         EXPECT_EQ(sandbox.Read("file"), after);
       }
     }
+  }
+}
+
+// A record left by a crash is taken only when every byte of it is as written.
+TEST(Journal, ADamagedRecordIsNoChange) {
+  test::Sandbox sandbox;
+  const std::string path = sandbox.Write("file", std::string(100, 'a'));
+  {
+    const auto file = DiskFile::Open(path, Access::ReadWrite);
+    Overlay overlay(*file);
+    ASSERT_TRUE(overlay.Write(10, "bb") && overlay.Write(100, "cc"));
+    const FailingDisk disk(2, FailingDisk::Failure::Crash);
+    ASSERT_TRUE(WriteInPlace(*file, overlay));
+  }
+  const std::string left = sandbox.Read("file");
+  ASSERT_EQ(Seen(path), std::string(10, 'a') + "bb" + std::string(88, 'a') + "cc");
+  const auto at_end = [&](size_t back, std::string_view bytes) {
+    std::string damaged = left;
+    damaged.replace(left.size() - back, bytes.size(), bytes);
+    return damaged;
+  };
+  for (const std::string& damaged :
+       {at_end(32 + 2 + 1, "x"), at_end(32, ByteWriter().I64(INT64_MAX).Data()),
+        at_end(24, ByteWriter().I64(INT64_MAX).Data()), at_end(24, ByteWriter().I64(-14).Data()),
+        at_end(1, "x"), left.substr(1), left.substr(0, left.size() - 1)}) {
+    sandbox.Write("file", damaged);
+    EXPECT_EQ(Seen(path), damaged);
   }
 }
 

@@ -1,5 +1,5 @@
 // The write calls of the code under test come here first: its test programs are linked so that
-// each call of pwrite, fsync and ftruncate reaches these functions instead.
+// each call of pwrite, fsync, fdatasync and ftruncate reaches these functions instead.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -12,6 +12,7 @@
 extern "C" {
 ssize_t __real_pwrite(int descriptor, const void* bytes, size_t count, off_t offset);
 int __real_fsync(int descriptor);
+int __real_fdatasync(int descriptor);
 int __real_ftruncate(int descriptor, off_t length);
 }
 
@@ -52,6 +53,13 @@ ssize_t __wrap_pwrite(int descriptor, const void* bytes, size_t count, off_t off
 int __wrap_fsync(int descriptor) {
   test::FailingDisk* disk = test::armed;
   if (!disk || disk->Pass() == 1) return __real_fsync(descriptor);
+  errno = EIO;
+  return -1;
+}
+
+int __wrap_fdatasync(int descriptor) {
+  test::FailingDisk* disk = test::armed;
+  if (!disk || disk->Pass() == 1) return __real_fdatasync(descriptor);
   errno = EIO;
   return -1;
 }
