@@ -9,6 +9,7 @@
 
 #include "libmanager/compile.h"
 #include "libmanager/compress.h"
+#include "libmanager/copy.h"
 #include "libmanager/decompile.h"
 #include "libmanager/window/main_window.h"
 #include "platform/system/format.h"
@@ -18,15 +19,17 @@
 namespace libmanager {
 namespace {
 
-std::string ComponentSource(size_t count) {
+std::string ComponentSource(size_t count, std::string_view prefix = "PART") {
   std::vector<int> numbers(count);
   std::iota(numbers.begin(), numbers.end(), 0);
   std::ranges::shuffle(numbers, std::mt19937(1));
   const std::string lines = platform::WithLineEnds(
-      "COMPONENT PART%06d\n74LS%d\nDIP14\nU\nQuad two-input gate\n?\n"
+      "COMPONENT %s%06d\n74LS%d\nDIP14\nU\nQuad two-input gate\n?\n"
       "5V\n10ns\n?\n?\n?\n?\n?\n?\nStock %d\n?\n?\n?\n?\n?\n?\n?\nGATE\na\n");
   std::string source;
-  for (const int number : numbers) platform::AppendFormat(source, lines, number, number, number);
+  for (const int number : numbers) {
+    platform::AppendFormat(source, lines, prefix, number, number, number);
+  }
   return source;
 }
 
@@ -99,6 +102,26 @@ void FillObjectList(benchmark::State& state) {
   parts.Measure([&] { pilot.Press("Enter"); });
 }
 
+// 1,000 components that B does not hold yet are copied into it.
+void Copy1000(benchmark::State& state) {
+  Parts parts(state);
+  Workspace& workspace = parts.workspace;
+  parts.sandbox.Write("new.lib", ComponentSource(1000, "NEW"));
+  CompileLibrary(workspace, "new.lib", "new.ldx");
+  workspace.b.Open(parts.user, "parts.ldx");
+  workspace.a.Open(parts.user, "new.ldx");
+  workspace.object_string = "*";
+  const std::string former = parts.sandbox.Read("parts.ldx");
+  parts.Measure([&] {
+    parts.user.answers = {platform::Answer::No};
+    CopyObjects(workspace);
+    state.PauseTiming();
+    if (parts.user.messages.back().text == "1000 - Objects Copied") parts.user.messages.clear();
+    (void)platform::ReplaceFile("parts.ldx", former);
+    state.ResumeTiming();
+  });
+}
+
 void Sizes(benchmark::internal::Benchmark* benchmark) {
   benchmark->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 }
@@ -107,6 +130,7 @@ BENCHMARK(Compile)->Apply(Sizes);
 BENCHMARK(Decompile)->Apply(Sizes);
 BENCHMARK(Compress)->Apply(Sizes);
 BENCHMARK(FillObjectList)->Apply(Sizes);
+BENCHMARK(Copy1000)->Apply(Sizes);
 
 }  // namespace
 }  // namespace libmanager

@@ -1,6 +1,11 @@
 // The object editor with a drawing of 10,000 mixed objects, all in a view of 1600 by 1000.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <functional>
+#include <numeric>
+#include <random>
+
 #include "objecteditor/dialogs/name_list.h"
 #include "objecteditor/library/stored_drawing.h"
 #include "objecteditor/tools/tool_table.h"
@@ -24,6 +29,15 @@ libstore::Library LibraryWithLargeSymbol() {
   PutSymbol(library, "PART", {Line({}, {100, 0}), Line({100, -50}, {100, 50})});
   PutSymbol(library, "LARGE", items);
   return library;
+}
+
+// Built in memory and written whole, as a compile does, since each save on its own would write
+// the whole growing file.
+void WriteLibrary(const std::string& path, const std::function<void(libstore::Library&)>& fill) {
+  platform::MemoryFile memory;
+  libstore::Library library = libstore::Library::Create(memory);
+  fill(library);
+  (void)platform::ReplaceFile(path, memory.Bytes());
 }
 
 struct LargeDrawing {
@@ -101,9 +115,10 @@ void ListOf50000Names(benchmark::State& state) {
   test::Sandbox sandbox;
   test::Desktop desktop(sandbox);
   test::ScriptedUser user;
-  libstore::Library names = NewLibrary("names.ldx");
-  for (int i = 0; i < 50'000; ++i) PutSymbol(names, platform::Format("SYMBOL%d", i), {});
-  LibraryAccess library(std::move(names), user);
+  WriteLibrary("names.ldx", [](libstore::Library& names) {
+    for (int i = 0; i < 50'000; ++i) PutSymbol(names, platform::Format("SYMBOL%d", i), {});
+  });
+  LibraryAccess library(OpenLibrary("names.ldx"), user);
   size_t row = 25'000;
   for (auto _ : state) {
     desktop.WillWorkDialog(SYMBOL_LIST.title,
@@ -112,6 +127,32 @@ void ListOf50000Names(benchmark::State& state) {
   }
 }
 BENCHMARK(ListOf50000Names)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A gate's worth of drawing, saved into a library that holds 100,000 symbols named in random order.
+void SaveInto100000(benchmark::State& state) {
+  test::Sandbox sandbox;
+  test::ScriptedUser user;
+  const Items gate{Line({0, 0}, {0, 400}),        Line({0, 400}, {200, 400}),
+                   Arc({200, 200}, 200, 270, 90), Line({200, 0}, {0, 0}),
+                   Line({400, 200}, {500, 200}),  Text({50, 150}, "&")};
+  std::vector<int> numbers(100'000);
+  std::iota(numbers.begin(), numbers.end(), 0);
+  std::ranges::shuffle(numbers, std::mt19937(1));
+  WriteLibrary("parts.ldx", [&](libstore::Library& parts) {
+    for (const int number : numbers) PutSymbol(parts, platform::Format("GATE%06d", number), gate);
+  });
+  const std::string former = sandbox.Read("parts.ldx");
+  LibraryAccess library(OpenLibrary("parts.ldx"), user);
+  const Drawing drawing = LoadSymbolDrawing(library, "GATE000001").value();
+  for (auto _ : state) {
+    if (!SaveSymbol(library, drawing, "GATE050000X")) state.SkipWithError("not saved");
+    state.PauseTiming();
+    (void)platform::ReplaceFile("parts.ldx", former);
+    state.ResumeTiming();
+  }
+  state.counters["MB"] = former.size() / 1e6;
+}
+BENCHMARK(SaveInto100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace objecteditor

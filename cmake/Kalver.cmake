@@ -46,7 +46,8 @@ endfunction()
 function(kalver_tests name)
   cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SOURCES;LIBRARIES")
   add_executable(${name}_tests ${ARG_SOURCES})
-  target_link_libraries(${name}_tests PRIVATE ${ARG_LIBRARIES} test_support GTest::gmock_main)
+  target_link_libraries(${name}_tests PRIVATE ${ARG_LIBRARIES} test_support failing_disk
+                                              GTest::gmock_main)
   gtest_discover_tests(${name}_tests TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST
                        DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()

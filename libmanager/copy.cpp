@@ -75,10 +75,18 @@ void CopyObjects(Workspace& workspace) {
     copying.overwrite = workspace.AskYesNo("Overwrite Object if it Exists?", "Overwrite");
     copying.prompt = copying.overwrite && workspace.AskYesNo("Prompt before Overwrite?", "Prompt");
   }
+  // The objects reach B together, so that a failure leaves B as it was.
+  LibraryChanges changes(*workspace.b.library);
+  if (const auto begun = changes.Begin(); !begun) {
+    return user.Tell(workspace.b.ErrorMessage(begun.Error()));
+  }
   for (const LibraryObjectKind kind : KindsOf(workspace.level, kKindsInFileOrder)) {
     if (const auto copied = CopyMatchingObjects(copying, kind); !copied) {
       return user.Tell(copied.Error());
     }
+  }
+  if (const auto committed = changes.Commit(); !committed) {
+    return user.Tell(workspace.b.ErrorMessage(committed.Error()));
   }
   if (!pattern->wildcard) return;
   if (!copying.found) return user.Tell(pattern->NothingMatched(workspace.level));

@@ -19,7 +19,7 @@ struct Deleting {
   bool prompt = false;
   bool found = false;
   int64_t count = 0;
-  std::vector<std::pair<LibraryObjectKind, std::string>> deleted;
+  std::vector<std::pair<LibraryObjectKind, std::string>> removed_rows;  // once A has changed
 };
 
 LibraryResult<> DeleteMatchingObjects(Deleting& deleting, LibraryObjectKind kind) {
@@ -36,29 +36,30 @@ LibraryResult<> DeleteMatchingObjects(Deleting& deleting, LibraryObjectKind kind
     }
     const auto deleted = workspace.a.library->Delete(kind, entry.name);
     if (!deleted) return deleted.Error();
-    if (*deleted) {
-      ++deleting.count;
-      deleting.deleted.emplace_back(kind, entry.name);
-    }
-    if (single) deleting.list.remove_row(kind, entry.name);
+    if (*deleted) ++deleting.count;
+    if (*deleted || single) deleting.removed_rows.emplace_back(kind, entry.name);
   }
   return {};
 }
 
-// Tells of a failure; a wildcard command then brings the list up to date and tells the count, also
-// after a failure, so that the user knows what has changed.
-void EndDeleting(const Deleting& deleting, const LibraryResult<>& outcome) {
+// Tells of each failure; a wildcard command then tells the count, also after a failure, so that the
+// user knows what has changed.
+void EndDeleting(Deleting& deleting, const LibraryResult<>& outcome,
+                 const LibraryResult<>& committed) {
   Workspace& workspace = deleting.workspace;
   if (!outcome) workspace.user.Tell(workspace.a.ErrorMessage(outcome.Error()));
-  if (!deleting.pattern.wildcard) return;
-  if (outcome && !deleting.found) {
-    return workspace.user.Tell(deleting.pattern.NothingMatched(workspace.level));
-  }
-  if (outcome) {
+  if (!committed) {
+    workspace.user.Tell(workspace.a.ErrorMessage(committed.Error()));
+    deleting.count = 0;
+  } else if (outcome && deleting.pattern.wildcard && deleting.found) {
     deleting.list.refill();
   } else {
     // Filling the list again would read the library once more, and tell of its failure twice.
-    for (const auto& [kind, name] : deleting.deleted) deleting.list.remove_row(kind, name);
+    for (const auto& [kind, name] : deleting.removed_rows) deleting.list.remove_row(kind, name);
+  }
+  if (!deleting.pattern.wildcard) return;
+  if (outcome && committed && !deleting.found) {
+    return workspace.user.Tell(deleting.pattern.NothingMatched(workspace.level));
   }
   workspace.user.Tell({Format("%d - Objects Deleted", deleting.count), platform::Icon::Information,
                        "Number Deleted"});
@@ -77,11 +78,15 @@ void DeleteObjects(Workspace& workspace, const ListUpdates& list) {
 
   Deleting deleting{workspace, list, *pattern};
   deleting.prompt = pattern->wildcard && workspace.AskYesNo("Prompt before Deleting?", "Prompt");
-  LibraryResult<> outcome;
+  // The marks reach A together, so that a failed write leaves A and its list as they were. A
+  // damaged part of A ends the run, and what was deleted before it still reaches A, whole.
+  LibraryChanges changes(*workspace.a.library);
+  const LibraryResult<> begun = changes.Begin();
+  LibraryResult<> outcome = begun;
   for (const LibraryObjectKind kind : KindsOf(workspace.level, kKindsInFileOrder)) {
     if (outcome) outcome = DeleteMatchingObjects(deleting, kind);
   }
-  EndDeleting(deleting, outcome);
+  EndDeleting(deleting, outcome, begun ? changes.Commit() : LibraryResult<>());
 }
 
 }  // namespace libmanager

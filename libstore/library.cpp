@@ -12,11 +12,16 @@ LibraryResult<Library> Library::Open(std::string_view path, platform::Access acc
   library.access_ = access;
   library.disk_ = platform::DiskFile::Open(path, access);
   if (!library.disk_) return LibraryError::Open;
-  if (library.disk_->Size() < kLibraryHeaderSize) return LibraryError::Read;
+  library.unfinished_ = platform::UnfinishedChange(*library.disk_);
+  if (library.File().Size() < kLibraryHeaderSize) return LibraryError::Read;
   return library;
 }
 
 Library Library::InMemory(platform::MemoryFile& memory) {
+  if (const auto unfinished = platform::UnfinishedChange(memory)) {
+    std::string bytes(*unfinished->Size(), '\0');
+    if (unfinished->Read(0, bytes)) memory = platform::MemoryFile(std::move(bytes));
+  }
   Library library;
   library.memory_ = &memory;
   library.end_offset_ = memory.Bytes().size();
@@ -31,16 +36,29 @@ Library Library::Create(platform::MemoryFile& memory) {
 }
 
 LibraryResult<int64_t> Library::FileLength() {
-  FollowReplacement();
+  Refresh();
   const auto size = File().Size();
   if (!size) return LibraryError::Read;
   return *size;
 }
 
+// A change by another program grows the file before it writes a node in place, so a read of the
+// index during which the file kept its length saw no node half changed. Records never change.
+template <typename Reading>
+auto Library::ReadIndex(const Reading& reading) -> decltype(reading()) {
+  constexpr int kAttempts = 3;
+  for (int attempt = 1;; ++attempt) {
+    Refresh();
+    if (memory_ || changes_) return reading();
+    const auto length = disk_->Size();
+    auto result = reading();
+    if (attempt == kAttempts || disk_->Size() == length) return result;
+  }
+}
+
 LibraryResult<std::optional<IndexEntry>> Library::Find(LibraryObjectKind kind,
                                                        std::string_view name) {
-  FollowReplacement();
-  return NameIndex(File(), kind).FindLibraryIndexSlot(name);
+  return ReadIndex([&] { return NameIndex(File(), kind).FindLibraryIndexSlot(name); });
 }
 
 LibraryResult<bool> Library::Exists(LibraryObjectKind kind, std::string_view name) {
@@ -50,8 +68,7 @@ LibraryResult<bool> Library::Exists(LibraryObjectKind kind, std::string_view nam
 }
 
 LibraryResult<std::vector<IndexEntry>> Library::AllEntries(LibraryObjectKind kind) {
-  FollowReplacement();
-  return NameIndex(File(), kind).WalkLibraryIndex();
+  return ReadIndex([&] { return NameIndex(File(), kind).WalkLibraryIndex(); });
 }
 
 LibraryResult<std::vector<IndexEntry>> Library::LiveEntries(LibraryObjectKind kind) {
@@ -69,52 +86,92 @@ LibraryResult<StoredRecord> Library::ReadStored(LibraryObjectKind kind,
   return std::move(*record);
 }
 
+template <typename Change>
+auto Library::AsOneChange(const Change& change) -> decltype(change()) {
+  if (memory_ || changes_) return change();
+  if (const auto begun = BeginChanges(); !begun) return begun.Error();
+  auto changed = change();
+  if (!changed) {
+    DropChanges();
+  } else if (const auto committed = CommitChanges(); !committed) {
+    return committed.Error();
+  }
+  return changed;
+}
+
 LibraryResult<Insertion> Library::AppendStored(LibraryObjectKind kind, std::string_view name,
                                                std::string_view bytes, DuplicateRule rule) {
-  if (const auto begun = BeginChange(); !begun) return begun.Error();
   name = name.substr(0, name.find('\0'));
-  if (name.size() > kMaxNameLength || !platform::Fits32(end_offset_ + bytes.size())) {
-    return LibraryError::DoesNotFit;
-  }
-  // A file that was only taken for a library must not grow by a record before that comes to light.
-  if (disk_ && !NameIndex(*disk_, kind).FindLibraryIndexSlot(name)) return LibraryError::Read;
-  const IndexEntry entry{std::string(name), int32_t(end_offset_), int32_t(bytes.size())};
-  if (!File().Write(end_offset_, bytes)) return LibraryError::Write;
-  end_offset_ += bytes.size();
-  return NameIndex(File(), kind).InsertLibraryIndex(entry, rule, end_offset_);
+  if (name.size() > kMaxNameLength) return LibraryError::DoesNotFit;
+  return AsOneChange([&]() -> LibraryResult<Insertion> {
+    if (!platform::Fits32(end_offset_ + bytes.size())) return LibraryError::DoesNotFit;
+    const IndexEntry entry{std::string(name), int32_t(end_offset_), int32_t(bytes.size())};
+    if (!File().Write(end_offset_, bytes)) return LibraryError::Write;
+    end_offset_ += bytes.size();
+    return NameIndex(File(), kind).InsertLibraryIndex(entry, rule, end_offset_);
+  });
 }
 
 LibraryResult<> Library::WriteAbandoned(std::string_view bytes) {
-  if (const auto begun = BeginChange(); !begun) return begun;
-  if (!File().Write(end_offset_, bytes)) return LibraryError::Write;
-  return {};
+  return AsOneChange([&]() -> LibraryResult<> {
+    if (!File().Write(end_offset_, bytes)) return LibraryError::Write;
+    return {};
+  });
 }
 
 LibraryResult<bool> Library::Delete(LibraryObjectKind kind, std::string_view name) {
-  if (const auto begun = BeginChange(); !begun) return begun.Error();
-  return NameIndex(File(), kind).MarkDeleted(name);
+  return AsOneChange([&] { return NameIndex(File(), kind).MarkDeleted(name); });
 }
+
+LibraryResult<> Library::BeginChanges() {
+  if (memory_ || changes_) return {};
+  if (access_ == platform::Access::ReadOnly || !Refresh()) return LibraryError::Write;
+  // A change that another program left unfinished is finished first, as everyone reads it so.
+  if (const auto unfinished = std::move(unfinished_);
+      unfinished && !platform::FinishChange(*disk_, *unfinished)) {
+    return LibraryError::Write;
+  }
+  const auto size = disk_->Size();
+  if (!size || *size < kLibraryHeaderSize) return LibraryError::Read;
+  end_offset_ = *size;
+  changes_ = std::make_unique<platform::Overlay>(*disk_);
+  return {};
+}
+
+LibraryResult<> Library::CommitChanges() {
+  if (!changes_) return {};
+  const std::unique_ptr<platform::Overlay> changes = std::move(changes_);
+  if (changes->IsUnchanged()) return {};
+  // Another program that changed the file meanwhile, or put one in its place, would lose its
+  // change; one that appended to it would have its records overwritten.
+  if (!disk_->IsStillInPlace() || disk_->Size() != changes->BaseSize() ||
+      !platform::WriteInPlace(*disk_, *changes)) {
+    return LibraryError::Write;
+  }
+  return {};
+}
+
+void Library::DropChanges() { changes_.reset(); }
 
 platform::RandomAccess& Library::File() const {
   if (memory_) return *memory_;
+  if (changes_) return *changes_;
+  if (unfinished_) return *unfinished_;
   return *disk_;
 }
 
-// False when nothing at the path opens. The former file can then still be read.
-bool Library::FollowReplacement() {
-  if (memory_ || disk_->IsStillInPlace()) return true;
-  auto replacement = platform::DiskFile::Open(path_, access_);
-  if (!replacement) return false;
-  disk_ = std::move(replacement);
+// Takes the file that now stands at the path, as another program's change may have left it.
+// False when nothing at the path opens; the former file can then still be read.
+bool Library::Refresh() {
+  if (memory_ || changes_) return true;
+  if (!disk_->IsStillInPlace()) {
+    auto replacement = platform::DiskFile::Open(path_, access_);
+    if (!replacement) return false;
+    unfinished_.reset();
+    disk_ = std::move(replacement);
+  }
+  unfinished_ = platform::UnfinishedChange(*disk_);
   return true;
-}
-
-LibraryResult<> Library::BeginChange() {
-  if (memory_) return {};
-  if (!FollowReplacement()) return LibraryError::Write;
-  end_offset_ = disk_->Size().value_or(0);
-  if (end_offset_ < kLibraryHeaderSize) return LibraryError::Read;
-  return {};
 }
 
 LibraryResult<std::string> Library::ReadBytes(const IndexEntry& entry) const {

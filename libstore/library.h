@@ -11,6 +11,8 @@
 #include "libstore/name_index.h"
 #include "libstore/records.h"
 #include "platform/system/files.h"
+#include "platform/system/journal.h"
+#include "platform/system/overlay.h"
 #include "platform/system/random_access.h"
 
 namespace libstore {
@@ -20,6 +22,9 @@ platform::FileResult<> CreateEmptyLibrary(std::string_view path);
 
 // Nothing locks a library, so each operation that takes a kind or a name starts from the file that
 // now stands at the path, with the roots and the length it now has.
+//
+// A change is made in memory over the file's bytes and then written into the file so that a
+// failure or a crash at any point leaves the library as it was or with the whole change.
 class Library {
  public:
   // LibraryError::Read when the file is too short for a header.
@@ -63,18 +68,45 @@ class Library {
   // False when the name has no live record.
   LibraryResult<bool> Delete(LibraryObjectKind kind, std::string_view name);
 
+  // Each of the three above is one change of its own, unless it comes between BeginChanges and
+  // CommitChanges: then they reach the file together, or not at all. A library in memory is
+  // changed where it is.
+  LibraryResult<> BeginChanges();
+  LibraryResult<> CommitChanges();
+  // Forgets the changes since BeginChanges.
+  void DropChanges();
+
  private:
   Library() = default;
   platform::RandomAccess& File() const;
-  bool FollowReplacement();
-  LibraryResult<> BeginChange();
+  bool Refresh();
+  template <typename Reading>
+  auto ReadIndex(const Reading& reading) -> decltype(reading());
+  template <typename Change>
+  auto AsOneChange(const Change& change) -> decltype(change());
   LibraryResult<std::string> ReadBytes(const IndexEntry& entry) const;
 
   std::string path_;
   platform::Access access_ = platform::Access::ReadWrite;
   std::unique_ptr<platform::DiskFile> disk_;
   platform::MemoryFile* memory_ = nullptr;
+  std::unique_ptr<platform::Overlay> unfinished_;  // a change cut short, as `disk_` will read
+  std::unique_ptr<platform::Overlay> changes_;     // over `disk_`, which stays put meanwhile
   int64_t end_offset_ = kLibraryHeaderSize;
+};
+
+// The changes of a library between Begin and Commit, which are dropped unless they are committed.
+class LibraryChanges {
+ public:
+  explicit LibraryChanges(Library& library) : library_(library) {}
+  LibraryChanges(const LibraryChanges&) = delete;
+  ~LibraryChanges() { library_.DropChanges(); }
+
+  LibraryResult<> Begin() { return library_.BeginChanges(); }
+  LibraryResult<> Commit() { return library_.CommitChanges(); }
+
+ private:
+  Library& library_;
 };
 
 template <LibraryRecord Record>

@@ -39,6 +39,7 @@ class ByteReader {
   uint32_t U32() { return Number<uint32_t>(); }
   int16_t I16() { return static_cast<int16_t>(U16()); }
   int32_t I32() { return static_cast<int32_t>(U32()); }
+  int64_t I64() { return Number<int64_t>(); }
   char Char() { return static_cast<char>(U8()); }
 
   // A 16-bit count of things that follow, each of at least `size` bytes. One that is negative or
@@ -97,6 +98,7 @@ class ByteWriter {
   ByteWriter& U32(int64_t value) { return Number<uint32_t>(value); }
   ByteWriter& I16(int64_t value) { return Number<int16_t>(value); }
   ByteWriter& I32(int64_t value) { return Number<int32_t>(value); }
+  ByteWriter& I64(int64_t value) { return Number<int64_t>(value); }
   ByteWriter& Char(char value) { return Bytes({&value, 1}); }
   ByteWriter& F64(double value) { return Number<int64_t>(std::bit_cast<int64_t>(value)); }
 

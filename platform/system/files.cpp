@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <utility>
 
@@ -55,15 +56,28 @@ class Replacement {
 
   bool IsOpen() const { return descriptor_ >= 0; }
 
-  bool Commit(std::string_view bytes) {
-    if (!WriteAll(descriptor_, 0, bytes) || fsync(descriptor_) != 0) return false;
+  bool Commit(std::string_view bytes) { return WriteAll(descriptor_, 0, bytes) && Finish(); }
+
+  bool Commit(const RandomAccess& source) {
+    constexpr int64_t kPiece = 1 << 20;
+    const int64_t size = source.Size().value_or(-1);
+    std::string piece;
+    for (int64_t at = 0; at < size; at += kPiece) {
+      piece.resize(std::min(kPiece, size - at));
+      if (!source.Read(at, piece) || !WriteAll(descriptor_, at, piece)) return false;
+    }
+    return size >= 0 && Finish();
+  }
+
+ private:
+  bool Finish() {
+    if (fsync(descriptor_) != 0) return false;
     if (close(std::exchange(descriptor_, -1)) != 0) return false;
     if (rename(path_.c_str(), target_.c_str()) != 0) return false;
     path_.clear();
     return true;
   }
 
- private:
   fs::path target_;
   fs::path path_;
   int descriptor_ = -1;
@@ -110,6 +124,13 @@ FileResult<> AppendToFile(std::string_view path, std::string_view bytes) {
     [[maybe_unused]] const int cut = truncate(native.c_str(), former_size);
   }
   if (!written || !closed) return FileError::Write;
+  return {};
+}
+
+FileResult<> ReplaceFile(std::string_view path, const RandomAccess& bytes) {
+  Replacement replacement(FollowLinks(path));
+  if (!replacement.IsOpen()) return FileError::Open;
+  if (!replacement.Commit(bytes)) return FileError::Write;
   return {};
 }
 

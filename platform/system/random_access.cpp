@@ -58,6 +58,10 @@ std::optional<int64_t> DiskFile::Size() const {
   return status->st_size;
 }
 
+bool DiskFile::Sync() { return fdatasync(descriptor_) == 0; }
+
+bool DiskFile::Truncate(int64_t size) { return ftruncate(descriptor_, size) == 0; }
+
 bool DiskFile::IsStillInPlace() const {
   return IsOneFile(StatusOf(descriptor_), StatusOf(native_path_));
 }

@@ -51,6 +51,10 @@ class DiskFile : public RandomAccess {
   // False once the file has been renamed, deleted or replaced.
   bool IsStillInPlace() const;
 
+  // Until the bytes written so far are on the disk.
+  [[nodiscard]] bool Sync();
+  [[nodiscard]] bool Truncate(int64_t size);
+
  private:
   DiskFile(int descriptor, std::string native_path)
       : descriptor_(descriptor), native_path_(std::move(native_path)) {}

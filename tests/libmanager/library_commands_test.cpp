@@ -2,6 +2,7 @@
 #include "libmanager/copy.h"
 #include "libmanager/delete.h"
 #include "tests/libmanager/workbench.h"
+#include "tests/libstore/library_check.h"
 
 namespace libmanager {
 namespace {
@@ -93,9 +94,79 @@ TEST_F(LibraryCommands, CopyReplacesAsTheUserAnswers) {
 TEST_F(LibraryCommands, CopyStopsAtAFullDisk) {
   OpenA(Labels("A B C"));
   OpenB(Labels("Z"));
-  const test::FullDisk full(sandbox.Read("b.ldx").size() + 20);
+  const std::string before = sandbox.Read("b.ldx");
+  const test::FullDisk full(before.size() + 20);
   EXPECT_THAT(Copy("*", {No}), ElementsAre(ask_overwrite, "ERROR - Writing File:\n b.ldx"));
-  EXPECT_THAT(Names("b.ldx"), ElementsAre("A", "Z"));
+  EXPECT_EQ(sandbox.Read("b.ldx"), before) << "the objects reach B together or not at all";
+}
+
+// B's root holds ten names, so that the first new one splits it; N09 is replaced.
+TEST_F(LibraryCommands, CopyHappensWholeOrNotAtAllWhicheverWriteFails) {
+  OpenA(Labels("N045 N09 N10 N99", "new"));
+  OpenB(Labels("N00 N01 N02 N03 N04 N05 N06 N07 N08 N09"));
+  const std::string start = sandbox.Read("b.ldx");
+  const auto copy = [&] {
+    sandbox.Write("b.ldx", start);
+    return Copy("*", {Yes, No});
+  };
+  ASSERT_THAT(copy(), ElementsAre(ask_overwrite, ask_prompt, "4 - Objects Copied"));
+  const libstore::check::Contents after = libstore::check::Read("b.ldx");
+  sandbox.Write("b.ldx", start);
+  const libstore::check::Contents before = libstore::check::Read("b.ldx");
+
+  Texts texts;
+  libstore::check::WithEachFailure(
+      [&] { texts = copy(); },
+      [&](test::FailingDisk::Failure failure) {
+        const bool whole = libstore::check::IsAfter(libstore::check::Read("b.ldx"), before, after);
+        if (failure == test::FailingDisk::Failure::Crash) return;
+        EXPECT_EQ(texts.back(), whole ? "4 - Objects Copied" : "ERROR - Writing File:\n b.ldx");
+        if (whole) return;
+        EXPECT_EQ(copy().back(), "4 - Objects Copied");
+        EXPECT_EQ(libstore::check::Read("b.ldx").bytes, after.bytes);
+      });
+}
+
+// Two levels of names, all but one of them deleted at once; then one name alone.
+TEST_F(LibraryCommands, DeleteHappensWholeOrNotAtAllWhicheverWriteFails) {
+  OpenA(Labels("N00 N01 N02 N03 N04 N05 N06 N07 N08 N09 N10"));
+  workspace.level = LABEL;
+  const std::string start = sandbox.Read("a.ldx");
+  for (const auto& [object_string, answers, list_change] :
+       {std::tuple("N0*", std::deque{No}, "refill"),
+        std::tuple("N05", std::deque<platform::Answer>{}, "-N05")}) {
+    SCOPED_TRACE(object_string);
+    const auto remove = [&] {
+      sandbox.Write("a.ldx", start);
+      return Delete(object_string, answers);
+    };
+    const Texts done = remove();
+    ASSERT_THAT(done, testing::Contains(list_change));
+    const libstore::check::Contents after = libstore::check::Read("a.ldx");
+    sandbox.Write("a.ldx", start);
+    const libstore::check::Contents before = libstore::check::Read("a.ldx");
+
+    Texts texts;
+    libstore::check::WithEachFailure(
+        [&] { texts = remove(); },
+        [&](test::FailingDisk::Failure failure) {
+          const bool whole =
+              libstore::check::IsAfter(libstore::check::Read("a.ldx"), before, after);
+          if (failure == test::FailingDisk::Failure::Crash) return;
+          if (whole) {
+            EXPECT_EQ(texts, done);
+            return;
+          }
+          // A wildcard run then tells that nothing went.
+          const bool wildcard = object_string == std::string("N0*");
+          ASSERT_GE(texts.size(), wildcard ? 2u : 1u);
+          EXPECT_EQ(texts[texts.size() - (wildcard ? 2 : 1)], "ERROR - Writing File:\n a.ldx");
+          if (wildcard) EXPECT_EQ(texts.back(), "0 - Objects Deleted");
+          if (!wildcard) {
+            EXPECT_THAT(texts, testing::Not(testing::Contains("-N05"))) << "the list as it was";
+          }
+        });
+  }
 }
 
 TEST_F(LibraryCommands, CopyAddsNothingToAFileThatIsNoLibrary) {
@@ -111,9 +182,9 @@ TEST_F(LibraryCommands, DeleteAsksAndTellsAsTheObjectStringRequires) {
   OpenA("SYMBOL AB\n0\n" + Labels("AB AB1 AB2 AB3 X Y"));
   const std::string ask = "Prompt before Deleting?";
   EXPECT_THAT(Delete("ab"),
-              ElementsAre("-AB", "No TEMPLATE named - ab  was Found",
-                          "No COMPONENT named - ab  was Found", "No MULTIPLE named - ab  was Found",
-                          "-AB", "No CONNECTOR named - ab  was Found"));
+              ElementsAre("No TEMPLATE named - ab  was Found", "No COMPONENT named - ab  was Found",
+                          "No MULTIPLE named - ab  was Found", "No CONNECTOR named - ab  was Found",
+                          "-AB", "-AB"));
   EXPECT_THAT(Delete("*", {No}), ElementsAre("Delete All ALL OBJECTSS?"));
   workspace.level = LABEL;
   EXPECT_THAT(Delete("AB"), ElementsAre("No LABEL named - AB  was Found"));

@@ -42,6 +42,22 @@ TEST_F(Libraries, TwoProgramsThatKeepALibraryOpenDoNotOverwriteEachOther) {
   ASSERT_TRUE(AddLabel(first, "D"));
   EXPECT_THAT(Labels(replacement), ElementsAre("D"));
 
+  LibraryChanges changes(first);
+  ASSERT_TRUE(changes.Begin());
+  ASSERT_TRUE(AddLabel(first, "F"));
+  EXPECT_THAT(Labels(first), ElementsAre("D", "F"));
+  EXPECT_THAT(Labels(replacement), ElementsAre("D")) << "nothing reaches the file before the end";
+  ASSERT_TRUE(AddLabel(replacement, "G"));
+  EXPECT_EQ(changes.Commit().Error(), LibraryError::Write) << "it would overwrite G";
+  EXPECT_THAT(Labels(first), ElementsAre("D", "G"));
+  {
+    const test::FailingDisk disk(2, test::FailingDisk::Failure::Crash);
+    ASSERT_TRUE(AddLabel(first, "H")) << "its record was on the disk before the node went half";
+  }
+  EXPECT_THAT(Labels(second), ElementsAre("D", "G", "H"));
+  ASSERT_TRUE(AddLabel(second, "I")) << "after finishing H";
+  EXPECT_THAT(Labels(first), ElementsAre("D", "G", "H", "I"));
+
   ASSERT_TRUE(platform::RemoveFile("a.ldx"));
   EXPECT_FALSE(AddLabel(first, "E")) << "it would be saved into nothing";
 }

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "tests/libstore/library_check.h"
 #include "tests/objecteditor/sample_items.h"
 #include "tests/support/sandbox.h"
 #include "tests/support/scripted_user.h"
@@ -116,6 +117,45 @@ TEST_F(StoredDrawings, ARefusedOrFailedSaveLeavesTheOldObject) {
 
   EXPECT_TRUE(SaveSymbol(access, {}, "gate"));
   EXPECT_THAT(Stored(library, "GATE").items, IsEmpty());
+}
+
+// The root holds ten names, so that the save splits it.
+TEST_F(StoredDrawings, ASaveHappensWholeOrNotAtAllWhicheverWriteFails) {
+  for (const char* name : {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"}) {
+    PutSymbol(library, name, {Line({}, {100, 0})});
+  }
+  const std::string start = sandbox.Read("parts.ldx");
+  Drawing drawing;
+  drawing.objects.StoreObject(POINT({2100, 15000}, 0).Clone());
+  const auto save = [&] {
+    sandbox.Write("parts.ldx", start);
+    user.messages.clear();
+    return SaveSymbol(access, drawing, "NEW");
+  };
+  ASSERT_TRUE(save());
+  const libstore::check::Contents after = libstore::check::Read("parts.ldx");
+  const libstore::IndexEntry entry = library.Find(LibraryObjectKind::SYMBOL, "NEW")->value();
+  EXPECT_EQ(entry.record_offset, start.size());
+  EXPECT_EQ(after.bytes.size(), start.size() + entry.record_length + 2 * 486)
+      << "the record, then a new node and a new root";
+  sandbox.Write("parts.ldx", start);
+  const libstore::check::Contents before = libstore::check::Read("parts.ldx");
+
+  bool saved = false;
+  libstore::check::WithEachFailure(
+      [&] { saved = save(); },
+      [&](test::FailingDisk::Failure failure) {
+        const bool whole =
+            libstore::check::IsAfter(libstore::check::Read("parts.ldx"), before, after);
+        if (failure == test::FailingDisk::Failure::Crash) return;
+        EXPECT_EQ(saved, whole);
+        using Texts = std::vector<std::string>;
+        EXPECT_EQ(user.Texts(), saved ? Texts{} : Texts{"ERROR - Writing File:\n parts.ldx"});
+        if (whole) return;
+        user.messages.clear();
+        EXPECT_TRUE(SaveSymbol(access, drawing, "NEW")) << "the editor goes on";
+        EXPECT_EQ(libstore::check::Read("parts.ldx").bytes, after.bytes);
+      });
 }
 
 TEST_F(StoredDrawings, InstancesShareASymbolAndFollowItWhenItIsSaved) {

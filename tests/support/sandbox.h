@@ -60,6 +60,28 @@ class FullDisk {
   rlimit former_;
 };
 
+// While it lives, the calls that write to files (each write, sync and change of length) are
+// counted from 0, and the one numbered `failing` fails, as on a broken disk; or it lands half of
+// its bytes first; or it lands half and no later call reaches the disk, as when the machine stops
+// there. Only in the test programs that are linked for it (kalver_tests).
+class FailingDisk {
+ public:
+  enum class Failure { Fails, LandsHalf, Crash };
+
+  FailingDisk(int failing, Failure failure);
+  FailingDisk(const FailingDisk&) = delete;
+  ~FailingDisk();
+
+  // Whether as many calls came as it takes to reach the failing one.
+  bool Reached() const { return calls_ > failing_; }
+  double Pass();
+
+ private:
+  int failing_;
+  Failure failure_;
+  int calls_ = 0;
+};
+
 // The clock while it lives. Its time passes only when told to.
 class FakeClock : public platform::Clock {
  public:

@@ -1,0 +1,91 @@
+// What the store reads in a library file, to hold a library against what it was after a change
+// whose writes failed.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "libstore/library.h"
+#include "platform/system/text.h"
+#include "tests/support/sandbox.h"
+
+namespace libstore::check {
+
+// Every entry kind after kind, each live one with the bytes of its record, and the file's bytes as
+// a reader takes them, a change that was cut short included.
+struct Contents {
+  std::vector<std::pair<IndexEntry, std::string>> objects;
+  std::string bytes;
+};
+
+inline Contents Read(const std::string& path) {
+  Contents contents;
+  auto library = Library::Open(path, platform::Access::ReadOnly);
+  if (!library) {
+    ADD_FAILURE() << "does not open";
+    return contents;
+  }
+  for (const LibraryObjectKind kind : kKindsInFileOrder) {
+    const auto entries = library->AllEntries(kind);
+    EXPECT_TRUE(entries) << "the index reads";
+    if (!entries) continue;
+    for (size_t i = 0; i < entries->size(); ++i) {
+      const IndexEntry& entry = (*entries)[i];
+      if (i > 0) {
+        EXPECT_LT(platform::CompareNoCase((*entries)[i - 1].name, entry.name), 0) << "in order";
+      }
+      std::string record;
+      if (entry.IsLive()) {
+        const auto stored = library->ReadStored(kind, entry);
+        EXPECT_TRUE(stored) << entry.name;
+        if (stored && !stored->name.empty()) {
+          EXPECT_EQ(platform::CompareNoCase(stored->name, entry.name), 0) << "its own record";
+        }
+        if (stored) record = stored->bytes;
+      }
+      contents.objects.emplace_back(entry, record);
+    }
+  }
+  const auto file = platform::DiskFile::Open(path, platform::Access::ReadOnly);
+  const auto unfinished = platform::UnfinishedChange(*file);
+  const platform::RandomAccess& seen =
+      unfinished ? static_cast<const platform::RandomAccess&>(*unfinished) : *file;
+  contents.bytes.resize(seen.Size().value_or(0));
+  EXPECT_TRUE(seen.Read(0, contents.bytes));
+  return contents;
+}
+
+// Whether `seen` is the library after the whole change; else it must be the library before it, with
+// nothing changed but bytes added at the end.
+inline bool IsAfter(const Contents& seen, const Contents& before, const Contents& after) {
+  if (seen.objects == after.objects) {
+    EXPECT_TRUE(seen.bytes == after.bytes)
+        << seen.bytes.size() << " bytes, not " << after.bytes.size();
+    return true;
+  }
+  EXPECT_TRUE(seen.objects == before.objects) << "neither as before nor as after";
+  EXPECT_TRUE(seen.bytes.starts_with(before.bytes)) << "changed within the former bytes";
+  return false;
+}
+
+// Runs `change` with each write call failing in turn, in each of the ways, and hands the way to
+// `judge` after each run that reached the failing call. `change` starts from the same library
+// each time.
+template <typename Change, typename Judge>
+void WithEachFailure(const Change& change, const Judge& judge) {
+  using enum test::FailingDisk::Failure;
+  for (const test::FailingDisk::Failure failure : {Fails, LandsHalf, Crash}) {
+    for (int failing = 0;; ++failing) {
+      SCOPED_TRACE(testing::Message() << "failure " << int(failure) << " at call " << failing);
+      bool reached = false;
+      {
+        const test::FailingDisk disk(failing, failure);
+        change();
+        reached = disk.Reached();
+      }
+      if (!reached) break;
+      judge(failure);
+    }
+  }
+}
+
+}  // namespace libstore::check
