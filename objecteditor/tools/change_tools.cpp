@@ -45,7 +45,9 @@ ToolStatus ChangeWidthTool::LeftButtonDown(Point point) {
 
 ToolStatus SnapTool::LeftButtonDown(Point) {
   Remember<ObjectUndoRecord>();
-  object_.SnapToGrid(window_.Preferences().snap_step);
+  if (!object_.SnapToGrid(window_.Preferences().snap_step)) {
+    window_.library.User().Tell(DoesNotFitMessage());
+  }
   return Accept();
 }
 
