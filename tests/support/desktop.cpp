@@ -48,9 +48,9 @@ T Next(std::deque<T>& prepared, const std::string& what, T otherwise = {}) {
   return next;
 }
 
-void PressEnter(QWidget& widget) {
-  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, {});
-  QApplication::sendEvent(&widget, &enter);
+void PressKey(QWidget& widget, Qt::Key key) {
+  QKeyEvent press(QEvent::KeyPress, key, {});
+  QApplication::sendEvent(&widget, &press);
 }
 
 QWidget* FindWindow(const std::string& title_start) {
@@ -76,7 +76,11 @@ class Desktop::Watcher : public QObject {
   std::deque<Answer> answers;
   std::deque<std::optional<std::string>> files;
   std::deque<std::optional<platform::Color>> colors;
-  std::deque<std::optional<int>> pop_up_choices;
+  struct PopUpChoice {
+    std::optional<int> id;
+    bool for_help = false;
+  };
+  std::deque<PopUpChoice> pop_up_choices;
   std::deque<DialogWork> dialogs;
   std::vector<std::string> ignored_dialogs;
   std::vector<platform::Message> messages;
@@ -133,11 +137,11 @@ class Desktop::Watcher : public QObject {
   }
 
   void ServePopUp(QMenu& menu) {
-    const auto id = Next(pop_up_choices, "a pop-up menu");
+    const auto [id, for_help] = Next(pop_up_choices, "a pop-up menu");
     for (QAction* action : menu.actions()) {
       if (!id || action->data() != *id) continue;
       menu.setActiveAction(action);
-      return PressEnter(menu);
+      return for_help ? PressKey(menu, Qt::Key_F1) : PressKey(menu, Qt::Key_Return);
     }
     EXPECT_FALSE(id) << "The pop-up menu has no item " << *id;
     menu.close();
@@ -187,7 +191,11 @@ void Desktop::WillChooseColor(std::optional<platform::Color> color) {
   watcher_->colors.push_back(color);
 }
 
-void Desktop::WillChooseFromPopUp(std::optional<int> id) { watcher_->pop_up_choices.push_back(id); }
+void Desktop::WillChooseFromPopUp(std::optional<int> id) {
+  watcher_->pop_up_choices.push_back({id});
+}
+
+void Desktop::WillAskHelpInPopUp(int id) { watcher_->pop_up_choices.push_back({id, true}); }
 
 void Desktop::WillWorkDialog(std::string title, std::function<void(const Pilot&)> work) {
   watcher_->dialogs.push_back({std::move(title), std::move(work)});
