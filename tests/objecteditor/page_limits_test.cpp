@@ -108,6 +108,15 @@ TEST_F(PageLimits, ATextHeightBeyondSixteenBitsIsRefusedAndTheDialogStays) {
   EXPECT_THAT(Saved().items, ElementsAre(Text({}, {32767, 0, TextJustification::Left, 1, "Tall"})));
 }
 
+TEST_F(PageLimits, SnappingAllIsRefusedWhereAPointWouldRoundOffThePage) {
+  // On the page the line ends at x = 32760, which would round to 32800.
+  const Items items{Line({0, 0}, {30760, -1049}), Line({0, -1049}, {1049, -1049})};
+  OpenSymbol("EDGE", items);
+  pilot.ChooseMenu(kForceAllToSnap);
+  EXPECT_THAT(desktop.TakeTexts(), ElementsAre(kTooLarge));
+  EXPECT_EQ(Saved().items, items) << "all or nothing";
+}
+
 TEST_F(PageLimits, ATemplateWhosePinGridRoundingCannotBeStoredIsNotSaved) {
   // Written by another program, a stored point that rounds to 32800 on the pin grid.
   const libstore::TemplateRecord cases[] = {
