@@ -103,7 +103,7 @@ void PointerMove(benchmark::State& state, CommandId command) {
   for (auto _ : state) {
     {
       const ToolSlots::FeedbackPause pause(tools);
-      tools.MouseMove(Moved(start, {8000 + ++step % 10 * 100, -5000}));
+      tools.MouseMove(*Moved(start, {8000 + ++step % 10 * 100, -5000}));
     }
     test::Settle();
   }

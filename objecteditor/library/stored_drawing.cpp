@@ -40,7 +40,7 @@ void PlaceOnPage(Drawing& drawing, int step) {
                kFirstInsertionPoint.y - RoundToMultiple(bounds.top, step)};
   if (!FitsPage(by) || !CanMoveBy(drawing, by)) by = {};
   ForEachObject(drawing, [&](GEOMETRY& object) { object.MoveBy(by); });
-  drawing.insertion_point = Narrow(by);
+  drawing.insertion_point = *Narrow(by);  // it fits, or was made 0 above
 }
 
 TemplateParts PartsOf(TemplateRecord& record) {
@@ -62,53 +62,69 @@ TemplateParts PartsOf(TemplateRecord& record) {
   return parts;
 }
 
-Point FromOrigin(Point point, Point origin) { return Narrow(Offset(origin, point)); }
+// Each of these is none when a coordinate, or its rounding to the pin grid, cannot be stored.
 
-TextAttribute AttributeOf(const TEXT& text, Point origin) {
+std::optional<Point> FromOrigin(Point point, Point origin, int step = 1) {
+  const LongPoint offset = Offset(origin, point);
+  return Narrow(LongPoint{RoundToMultiple(offset.x, step), RoundToMultiple(offset.y, step)});
+}
+
+std::optional<TextAttribute> AttributeOf(const TEXT& text, Point origin) {
   TextAttribute attribute = text.Attribute();
-  attribute.position = FromOrigin(attribute.position, origin);
+  const std::optional<Point> position = FromOrigin(attribute.position, origin);
+  if (!position) return std::nullopt;
+  attribute.position = *position;
   return attribute;
 }
 
-std::vector<libstore::TemplatePin> BuildTemplatePins(const TemplateParts& parts, Point origin) {
-  std::vector<libstore::TemplatePin> pins;
-  for (const PinTableEntry& pin : parts.pins) {
-    pins.push_back({.variable = pin.variable,
-                    .attribute = pin.attribute,
-                    .hot_spot = Snapped(FromOrigin(pin.hot_spot.Position(), origin), kPinGrid),
-                    .name = pin.name.GetTextString(),
-                    .label = pin.label.GetTextString(),
-                    .name_attribute = AttributeOf(pin.name, origin),
-                    .label_attribute = AttributeOf(pin.label, origin)});
-  }
-  return pins;
+std::optional<libstore::TemplatePin> TemplatePinOf(const PinTableEntry& pin, Point origin) {
+  const std::optional<Point> hot_spot = FromOrigin(pin.hot_spot.Position(), origin, kPinGrid);
+  const std::optional<TextAttribute> name = AttributeOf(pin.name, origin);
+  const std::optional<TextAttribute> label = AttributeOf(pin.label, origin);
+  if (!hot_spot || !name || !label) return std::nullopt;
+  return libstore::TemplatePin{.variable = pin.variable,
+                               .attribute = pin.attribute,
+                               .hot_spot = *hot_spot,
+                               .name = pin.name.GetTextString(),
+                               .label = pin.label.GetTextString(),
+                               .name_attribute = *name,
+                               .label_attribute = *label};
 }
 
-TemplateRecord RecordOf(const TemplateParts& parts, Point origin) {
+std::optional<TemplateRecord> RecordOf(const TemplateParts& parts, Point origin) {
   TemplateRecord record{.demorgan_name = parts.demorgan_name,
-                        .external_reference = parts.external_reference,
-                        .pins = BuildTemplatePins(parts, origin)};
-  const Point a = Snapped(FromOrigin(parts.bounding_box.Vertex(0), origin), kPinGrid);
-  const Point b = Snapped(FromOrigin(parts.bounding_box.Vertex(1), origin), kPinGrid);
-  record.corner1 = {std::min(a.x, b.x), std::min(a.y, b.y)};
-  record.corner2 = {std::max(a.x, b.x), std::max(a.y, b.y)};
+                        .external_reference = parts.external_reference};
+  for (const PinTableEntry& pin : parts.pins) {
+    const std::optional<libstore::TemplatePin> stored = TemplatePinOf(pin, origin);
+    if (!stored) return std::nullopt;
+    record.pins.push_back(*stored);
+  }
+  const std::optional<Point> a = FromOrigin(parts.bounding_box.Vertex(0), origin, kPinGrid);
+  const std::optional<Point> b = FromOrigin(parts.bounding_box.Vertex(1), origin, kPinGrid);
+  if (!a || !b) return std::nullopt;
+  record.corner1 = {std::min(a->x, b->x), std::min(a->y, b->y)};
+  record.corner2 = {std::max(a->x, b->x), std::max(a->y, b->y)};
   const auto attributes = AttributesOf(record);
   for (size_t i = 0; i < attributes.size(); ++i) {
-    *attributes[i] = AttributeOf(parts.attribute_texts[i], origin);
+    const std::optional<TextAttribute> attribute = AttributeOf(parts.attribute_texts[i], origin);
+    if (!attribute) return std::nullopt;
+    *attributes[i] = *attribute;
   }
   return record;
 }
 
+// Nothing is written when a part of the object cannot be stored: the record is then none.
 template <typename Record>
-bool Save(LibraryAccess& library, const Drawing& drawing, const std::string& name, Record record) {
+bool Save(LibraryAccess& library, const Drawing& drawing, const std::string& name,
+          std::optional<Record> record) {
   if (!library.MayWrite(Record::kKind, name)) return false;
-  if (!CanMoveBy(drawing, Offset(drawing.insertion_point, {}))) {
+  if (!record || !CanMoveBy(drawing, Offset(drawing.insertion_point, {}))) {
     library.Report(libstore::LibraryError::DoesNotFit);
     return false;
   }
-  record.name = name;
-  record.items = WriteObjects(drawing.objects, drawing.insertion_point, library.User());
-  return library.Write(record);
+  record->name = name;
+  record->items = WriteObjects(drawing.objects, drawing.insertion_point, library.User());
+  return library.Write(*record);
 }
 
 }  // namespace
@@ -135,7 +151,7 @@ std::optional<Drawing> LoadTemplateDrawing(LibraryAccess& library, const std::st
 }
 
 bool SaveSymbol(LibraryAccess& library, const Drawing& drawing, const std::string& name) {
-  if (!Save(library, drawing, name, SymbolRecord())) return false;
+  if (!Save(library, drawing, name, std::optional<SymbolRecord>(SymbolRecord()))) return false;
   library.Symbols().Clear();
   return true;
 }

@@ -1,5 +1,7 @@
 #include "objecteditor/model/drawing.h"
 
+#include <utility>
+
 namespace objecteditor {
 namespace {
 
@@ -32,7 +34,7 @@ Drawing NewTemplate() {
       .position = {500, 15000}, .height = kUsualTextHeight, .color = kAttributeColor};
   for (const std::string_view name : kAttributeNames) {
     parts.attribute_texts.emplace_back(name, place);
-    place.position = Moved(place.position, {0, -200});
+    place.position.y -= 200;
   }
   return drawing;
 }
@@ -50,10 +52,17 @@ GEOMETRY* PickTemplateObject(Drawing& drawing, Point point) {
   return parts->bounding_box.HitTest(point) ? &parts->bounding_box : nullptr;
 }
 
-void ForceAllToSnap(Drawing& drawing, int snap_step) {
+bool ForceAllToSnap(Drawing& drawing, int snap_step) {
   const int step = std::max(snap_step, kPinGrid);
-  drawing.insertion_point = Snapped(drawing.insertion_point, step);
+  const std::optional<Point> insertion_point = Snapped(drawing.insertion_point, step);
+  bool fits = insertion_point.has_value();
+  ForEachObject(std::as_const(drawing), [&](const GEOMETRY& object) {
+    fits = fits && object.Snapshot()->SnapToGrid(step);
+  });
+  if (!fits) return false;
+  drawing.insertion_point = *insertion_point;
   ForEachObject(drawing, [&](GEOMETRY& object) { object.SnapToGrid(step); });
+  return true;
 }
 
 void MakeParamsVisible(TemplateParts& parts) {

@@ -62,8 +62,9 @@ void ForEachObject(auto& drawing, auto visit) {
 // Null when nothing is hit. Pins come first, then the drawing, the attribute texts and the box.
 GEOMETRY* PickTemplateObject(Drawing& drawing, Point point);
 
-// To the snap step, but at least to the pin grid.
-void ForceAllToSnap(Drawing& drawing, int snap_step);
+// To the snap step, but at least to the pin grid. All or, where something would leave the page,
+// nothing; says which.
+bool ForceAllToSnap(Drawing& drawing, int snap_step);
 void MakeParamsVisible(TemplateParts& parts);
 
 }  // namespace objecteditor

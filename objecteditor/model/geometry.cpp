@@ -48,8 +48,10 @@ Line Bisector(Point from, Point to) {
 }
 
 std::optional<Point> OnPage(double x, double y) {
-  if (std::abs(x) > INT16_MAX || std::abs(y) > INT16_MAX) return std::nullopt;
-  return Point{static_cast<int16_t>(x), static_cast<int16_t>(y)};
+  // Far enough out to be refused, and near enough for a whole number to hold it.
+  constexpr double kFar = 1e9;
+  if (!(std::abs(x) < kFar && std::abs(y) < kFar)) return std::nullopt;
+  return Narrow(LongPoint{static_cast<int64_t>(x), static_cast<int64_t>(y)});
 }
 
 bool SpansOverlap(int a1, int a2, int b1, int b2) {
@@ -57,6 +59,11 @@ bool SpansOverlap(int a1, int a2, int b1, int b2) {
 }
 
 }  // namespace
+
+platform::Message DoesNotFitMessage() {
+  return {"Too Large: Coordinates and Sizes must lie between -32768 and 32767",
+          platform::Icon::Information, "Please Note"};
+}
 
 LongPoint RotatePointLong(LongPoint point, int angle) {
   const auto [x, y] = point;
@@ -82,7 +89,7 @@ int IntSqrt(int64_t value) {
   }
 }
 
-int Distance(Point from, Point to) {
+int Distance(LongPoint from, LongPoint to) {
   const int64_t dx = to.x - from.x;
   const int64_t dy = to.y - from.y;
   return IntSqrt(dx * dx + dy * dy);
@@ -123,7 +130,6 @@ std::optional<Point> IntersectLines(Point p1, Point p2, Point p3, Point p4) {
   if (determinant == 0 || std::abs(determinant) * 100'000 < lengths) return std::nullopt;
 
   const LongPoint crossing{(b1 * c2 - b2 * c1) / determinant, (a2 * c1 - a1 * c2) / determinant};
-  if (!FitsPage(crossing)) return std::nullopt;
   return Narrow(crossing);
 }
 

@@ -47,7 +47,7 @@ LongPoint Transform::Apply(Point point) const {
           offset.y + turned.y * scale / libstore::kUnitScale};
 }
 
-Point Rotated(Point point, Point pivot, int angle) {
+std::optional<Point> Rotated(Point point, Point pivot, int angle) {
   return Moved(pivot, RotatePointLong(Offset(pivot, point), angle));
 }
 
@@ -75,8 +75,8 @@ bool GraphicObject::CanMoveBy(LongPoint by) const {
       {back(INT16_MIN, by.x), back(INT16_MAX, by.y), back(INT16_MAX, by.x), back(INT16_MIN, by.y)});
 }
 
-void GraphicObject::RotateAbout(Point pivot, int angle, int) {
-  position_ = Rotated(position_, pivot, angle);
+bool GraphicObject::RotateAbout(Point pivot, int angle, int) {
+  return TakePosition(Rotated(position_, pivot, angle));
 }
 
 bool GEOMETRY::IsFilled() const { return TraitsOf(*this).filled; }

@@ -40,7 +40,7 @@ enum class DrawMode { kNormal, kErase };
 struct Transform {
   LongPoint offset;
   int angle = 0;
-  int scale = libstore::kUnitScale;
+  int16_t scale = libstore::kUnitScale;
   bool mirror = false;
 
   LongPoint Apply(Point point) const;
@@ -54,13 +54,14 @@ struct ObjectPen {
 };
 
 constexpr LongPoint Offset(Point from, Point to) { return {to.x - from.x, to.y - from.y}; }
-constexpr Point Moved(Point point, LongPoint by) {
+// These three give none where the point would leave what can be stored.
+constexpr std::optional<Point> Moved(Point point, LongPoint by) {
   return Narrow(LongPoint{point.x + by.x, point.y + by.y});
 }
-constexpr Point Snapped(Point point, int step) {
+constexpr std::optional<Point> Snapped(Point point, int step) {
   return Narrow(LongPoint{RoundToMultiple(point.x, step), RoundToMultiple(point.y, step)});
 }
-Point Rotated(Point point, Point pivot, int angle);
+std::optional<Point> Rotated(Point point, Point pivot, int angle);
 
 // Holds no point, so that the first one included is all it holds.
 inline constexpr PageRect kEmptyBounds{INT16_MAX, INT16_MIN, INT16_MIN, INT16_MAX};
@@ -95,16 +96,23 @@ class GraphicObject {
   virtual void Draw(EditView& view, DrawMode mode) const { DrawTransformed(view, {}, mode); }
   virtual void DrawTransformed(EditView& view, const Transform& transform, DrawMode mode) const = 0;
 
-  virtual void SnapToGrid(int step) { position_ = Snapped(position_, step); }
-  virtual void MoveBy(LongPoint by) { position_ = Moved(position_, by); }
-  void MoveTo(Point position) { MoveBy(Offset(position_, position)); }
+  // These change the object only where all its coordinates can still be stored afterwards, and
+  // say whether they have.
+  virtual bool SnapToGrid(int step) { return TakePosition(Snapped(position_, step)); }
+  virtual bool MoveBy(LongPoint by) { return TakePosition(Moved(position_, by)); }
+  bool MoveTo(Point position) { return MoveBy(Offset(position_, position)); }
   // Only a rectangle heeds `snap_step`.
-  virtual void RotateAbout(Point pivot, int angle, int snap_step);
+  virtual bool RotateAbout(Point pivot, int angle, int snap_step);
 
  protected:
   explicit GraphicObject(Point position) : position_(position) {}
   GraphicObject(const GraphicObject&) = default;
   GraphicObject& operator=(const GraphicObject&) = default;
+
+  bool TakePosition(std::optional<Point> position) {
+    if (position) position_ = *position;
+    return position.has_value();
+  }
 
  private:
   Point position_;

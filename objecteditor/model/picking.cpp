@@ -37,8 +37,9 @@ bool IsInsideOutline(std::span<const Point> corners, Point point) {
   for (const Point corner : corners) Include(bounds, corner);
   if (!PointInRect(bounds, point)) return false;
 
+  // Between two points of the page.
   const Point middle =
-      Narrow(LongPoint{(bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2});
+      *Narrow(LongPoint{(bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2});
   int crossings = 0;
   Point previous = corners.back();
   for (const Point corner : corners) {

@@ -29,23 +29,27 @@ TextPlaces PlacesOfTexts(const PinChoices& choices) {
 
 }  // namespace
 
-PinTableEntry NewPin(const PinChoices& choices, Point hot_spot) {
-  const auto text = [&](std::string_view words, LongPoint place, TextJustification justification,
+std::optional<PinTableEntry> NewPin(const PinChoices& choices, Point hot_spot) {
+  const TextPlaces places = PlacesOfTexts(choices);
+  const std::optional<Point> name_place = Moved(hot_spot, places.name);
+  const std::optional<Point> label_place = Moved(hot_spot, places.label);
+  if (!name_place || !label_place) return std::nullopt;
+  const auto text = [&](std::string_view words, Point place, TextJustification justification,
                         Color color) {
-    return TEMPLATE_TEXT(words, {.position = Moved(hot_spot, place),
+    return TEMPLATE_TEXT(words, {.position = place,
                                  .height = kUsualTextHeight,
                                  .justification = justification,
                                  .color = color,
                                  .weight = 1});
   };
-  const TextPlaces places = PlacesOfTexts(choices);
-  return {HOT_SPOT_POINT(hot_spot),
-          text(choices.name, places.name, TextJustification::Pivot, kBlack),
-          text(choices.label, places.label, places.label_justification, kLabelColor),
-          choices.variable, choices.attribute};
+  return PinTableEntry{HOT_SPOT_POINT(hot_spot),
+                       text(choices.name, *name_place, TextJustification::Pivot, kBlack),
+                       text(choices.label, *label_place, places.label_justification, kLabelColor),
+                       choices.variable, choices.attribute};
 }
 
-std::vector<std::unique_ptr<GEOMETRY>> PinShapes(PinHeaderStyle style, Point hot_spot) {
+std::optional<std::vector<std::unique_ptr<GEOMETRY>>> PinShapes(PinHeaderStyle style,
+                                                                Point hot_spot) {
   const Point direction = PinDirection(style);
   const auto along = [&](int length) {
     return Moved(hot_spot, {direction.x * length, direction.y * length});
@@ -53,10 +57,12 @@ std::vector<std::unique_ptr<GEOMETRY>> PinShapes(PinHeaderStyle style, Point hot
   std::vector<std::unique_ptr<GEOMETRY>> shapes;
   if (style == PinHeaderStyle::kNone) return shapes;
   const int line_length = HasBubble(style) ? kPinLength - 2 * kBubbleRadius : kPinLength;
-  shapes.push_back(std::make_unique<LINE>(hot_spot, along(line_length), kPinPen));
+  const std::optional<Point> line_end = along(line_length);
+  const std::optional<Point> bubble_centre = along(kPinLength - kBubbleRadius);
+  if (!line_end || !bubble_centre) return std::nullopt;
+  shapes.push_back(std::make_unique<LINE>(hot_spot, *line_end, kPinPen));
   if (HasBubble(style)) {
-    shapes.push_back(
-        std::make_unique<CIRCLE>(along(kPinLength - kBubbleRadius), kBubbleRadius, kPinPen));
+    shapes.push_back(std::make_unique<CIRCLE>(*bubble_centre, kBubbleRadius, kPinPen));
   }
   return shapes;
 }

@@ -19,7 +19,9 @@ struct PinChoices {
   PinHeaderStyle style = PinHeaderStyle::kNone;
 };
 
-PinTableEntry NewPin(const PinChoices& choices, Point hot_spot);
-std::vector<std::unique_ptr<GEOMETRY>> PinShapes(PinHeaderStyle style, Point hot_spot);
+// Each is none where a part of the pin would leave what can be stored.
+std::optional<PinTableEntry> NewPin(const PinChoices& choices, Point hot_spot);
+std::optional<std::vector<std::unique_ptr<GEOMETRY>>> PinShapes(PinHeaderStyle style,
+                                                                Point hot_spot);
 
 }  // namespace objecteditor

@@ -15,9 +15,19 @@ double Direction(Point from, Point to) {
   return std::atan2(to.y - from.y, to.x - from.x) * 180.0 / 3.141593;
 }
 
-void RoundShape::SnapToGrid(int step) {
-  GEOMETRY::SnapToGrid(step);
-  SetRadius(RoundToMultiple(radius_, step));
+bool RoundShape::SetRadius(int radius) {
+  const std::optional<int16_t> stored = Narrow(radius);
+  if (stored) radius_ = *stored;
+  return stored.has_value();
+}
+
+bool RoundShape::SnapToGrid(int step) {
+  const std::optional<Point> centre = Snapped(Position(), step);
+  const std::optional<int16_t> radius = Narrow(RoundToMultiple(radius_, step));
+  if (!centre || !radius) return false;
+  SetPosition(*centre);
+  radius_ = *radius;
+  return true;
 }
 
 int RoundShape::PickMiss(Point point) const {
@@ -44,18 +54,22 @@ void FILLED_CIRCLE::Draw(EditView& view, DrawMode mode) const {
   view.DrawCircle(Widen(Position()), Radius(), view.Brush(ink));
 }
 
-Point ARC::PointAt(int angle) const {
-  return Moved(Position(), RotatePointLong({Radius(), 0}, angle));
+LongPoint ARC::PointAt(int angle) const {
+  const LongPoint arm = RotatePointLong({Radius(), 0}, angle);
+  return {Position().x + arm.x, Position().y + arm.y};
 }
 
-int ARC::Sweep() const { return NormalizeAngle(end_angle_ - start_angle_ - 1) + 1; }
+int ArcSweep(int start, int end) { return NormalizeAngle(end - start - 1) + 1; }
+
+int ARC::Sweep() const { return ArcSweep(start_angle_, end_angle_); }
 
 bool ARC::HitTest(Point point) const {
   if (PickMiss(point) > 0) return false;
   const int direction = static_cast<int>(std::lround(Direction(Position(), point)));
   if (NormalizeAngle(direction - start_angle_) <= Sweep()) return true;
   // The ends are as easy to pick as the rest.
-  return std::min(Distance(PointAt(start_angle_), point), Distance(PointAt(end_angle_), point)) <=
+  const LongPoint at = Widen(point);
+  return std::min(Distance(PointAt(start_angle_), at), Distance(PointAt(end_angle_), at)) <=
          GetWidth() + kRimTolerance;
 }
 
@@ -67,10 +81,11 @@ void ARC::DrawTransformed(EditView& view, const Transform& transform, DrawMode m
                NormalizeAngle(start), Sweep());
 }
 
-void ARC::RotateAbout(Point pivot, int angle, int snap_step) {
-  GEOMETRY::RotateAbout(pivot, angle, snap_step);
+bool ARC::RotateAbout(Point pivot, int angle, int snap_step) {
+  if (!GEOMETRY::RotateAbout(pivot, angle, snap_step)) return false;
   SetStartAngle(start_angle_ + angle);
   SetEndAngle(end_angle_ + angle);
+  return true;
 }
 
 std::optional<libstore::GraphicItem> ARC::WriteGraphicItem() const {

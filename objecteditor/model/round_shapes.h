@@ -8,13 +8,14 @@ namespace objecteditor {
 class RoundShape : public GEOMETRY {
  public:
   int16_t Radius() const { return radius_; }
-  void SetRadius(int radius) { radius_ = Narrow(radius); }
+  // Only to a radius that can be stored. Says whether it has.
+  bool SetRadius(int radius);
 
-  void SnapToGrid(int step) override;
+  bool SnapToGrid(int step) override;
 
  protected:
-  RoundShape(Point centre, int radius, ObjectPen pen)
-      : GEOMETRY(centre, pen), radius_(Narrow(radius)) {}
+  RoundShape(Point centre, int16_t radius, ObjectPen pen)
+      : GEOMETRY(centre, pen), radius_(radius) {}
 
   // By how much a point is further from the rim than a pick allows.
   int PickMiss(Point point) const;
@@ -25,7 +26,7 @@ class RoundShape : public GEOMETRY {
 
 class CIRCLE : public ObjectClass<CIRCLE, RoundShape, ObjectClassId::CIRCLE> {
  public:
-  CIRCLE(Point centre, int radius, ObjectPen pen) : ObjectClass(centre, radius, pen) {}
+  CIRCLE(Point centre, int16_t radius, ObjectPen pen) : ObjectClass(centre, radius, pen) {}
 
   bool HitTest(Point point) const override { return PickMiss(point) < 0; }
   void DrawTransformed(EditView& view, const Transform& transform, DrawMode mode) const override;
@@ -34,7 +35,7 @@ class CIRCLE : public ObjectClass<CIRCLE, RoundShape, ObjectClassId::CIRCLE> {
 
 class FILLED_CIRCLE : public ObjectClass<FILLED_CIRCLE, CIRCLE, ObjectClassId::FILLED_CIRCLE> {
  public:
-  FILLED_CIRCLE(Point centre, int radius, Color color)
+  FILLED_CIRCLE(Point centre, int16_t radius, Color color)
       : ObjectClass(centre, radius, FillPen(ObjectClassId::FILLED_CIRCLE, color)) {}
 
   // Within a placed symbol it is filled with its own colour even when that is the background's.
@@ -44,25 +45,28 @@ class FILLED_CIRCLE : public ObjectClass<FILLED_CIRCLE, CIRCLE, ObjectClassId::F
 // Runs counterclockwise from its start to its end, and all the way round when the two are equal.
 class ARC : public ObjectClass<ARC, RoundShape, ObjectClassId::ARC> {
  public:
-  ARC(Point centre, int radius, int start, int end, ObjectPen pen)
-      : ObjectClass(centre, radius, pen), start_angle_(Narrow(start)), end_angle_(Narrow(end)) {}
+  ARC(Point centre, int16_t radius, int16_t start, int16_t end, ObjectPen pen)
+      : ObjectClass(centre, radius, pen), start_angle_(start), end_angle_(end) {}
 
   int16_t StartAngle() const { return start_angle_; }
-  void SetStartAngle(int angle) { start_angle_ = Narrow(NormalizeAngle(angle)); }
+  void SetStartAngle(int angle) { start_angle_ = NormalizeAngle(angle); }
   int16_t EndAngle() const { return end_angle_; }
-  void SetEndAngle(int angle) { end_angle_ = Narrow(NormalizeAngle(angle)); }
+  void SetEndAngle(int angle) { end_angle_ = NormalizeAngle(angle); }
   int Sweep() const;
-  Point PointAt(int angle) const;
+  LongPoint PointAt(int angle) const;
 
   bool HitTest(Point point) const override;
   void DrawTransformed(EditView& view, const Transform& transform, DrawMode mode) const override;
-  void RotateAbout(Point pivot, int angle, int snap_step) override;
+  bool RotateAbout(Point pivot, int angle, int snap_step) override;
   std::optional<libstore::GraphicItem> WriteGraphicItem() const override;
 
  private:
   int16_t start_angle_;
   int16_t end_angle_;
 };
+
+// How far an arc from `start` to `end` turns: all the way round when the two are equal.
+int ArcSweep(int start, int end);
 
 // The direction from one point to another, from -180 to 180. The constant that stands for pi is a
 // little too large, so a right angle comes out a hair below 90.

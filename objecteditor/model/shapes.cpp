@@ -33,20 +33,27 @@ void VertexShape::SetVertex(size_t index, Point point) {
   further_[index - 1] = point;
 }
 
-void VertexShape::ChangeVertices(auto change) {
-  for (size_t i = 0; i < VertexCount(); ++i) SetVertex(i, change(Vertex(i)));
+bool VertexShape::ChangeVertices(auto change) {
+  std::array<Point, libstore::kMaxPolygonVertices> changed;
+  for (size_t i = 0; i < VertexCount(); ++i) {
+    const std::optional<Point> vertex = change(Vertex(i));
+    if (!vertex) return false;
+    changed.at(i) = *vertex;
+  }
+  for (size_t i = 0; i < VertexCount(); ++i) SetVertex(i, changed.at(i));
+  return true;
 }
 
-void VertexShape::SnapToGrid(int step) {
-  ChangeVertices([&](Point vertex) { return Snapped(vertex, step); });
+bool VertexShape::SnapToGrid(int step) {
+  return ChangeVertices([&](Point vertex) { return Snapped(vertex, step); });
 }
 
-void VertexShape::MoveBy(LongPoint by) {
-  ChangeVertices([&](Point vertex) { return Moved(vertex, by); });
+bool VertexShape::MoveBy(LongPoint by) {
+  return ChangeVertices([&](Point vertex) { return Moved(vertex, by); });
 }
 
-void VertexShape::RotateAbout(Point pivot, int angle, int) {
-  ChangeVertices([&](Point vertex) { return Rotated(vertex, pivot, angle); });
+bool VertexShape::RotateAbout(Point pivot, int angle, int) {
+  return ChangeVertices([&](Point vertex) { return Rotated(vertex, pivot, angle); });
 }
 
 void VertexShape::ExtendBounds(PageRect& bounds) const {
@@ -100,9 +107,11 @@ void RECTANGLE::DrawTransformed(EditView& view, const Transform& transform, Draw
   DrawOutline(view, corners, mode);
 }
 
-void RECTANGLE::RotateAbout(Point pivot, int angle, int snap_step) {
-  const Point arm = Narrow(RotatePointLong(Offset(pivot, Position()), angle));
-  MoveTo(Moved(pivot, Widen(Snapped(arm, snap_step))));
+bool RECTANGLE::RotateAbout(Point pivot, int angle, int snap_step) {
+  const LongPoint arm = RotatePointLong(Offset(pivot, Position()), angle);
+  const LongPoint snapped{RoundToMultiple(arm.x, snap_step), RoundToMultiple(arm.y, snap_step)};
+  const std::optional<Point> corner = Moved(pivot, snapped);
+  return corner && MoveTo(*corner);
 }
 
 void FILLED_RECTANGLE::DrawTransformed(EditView& view, const Transform& transform,

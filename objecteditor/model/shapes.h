@@ -43,9 +43,9 @@ class VertexShape : public GEOMETRY {
   bool HitTest(Point point) const override;
   void ExtendBounds(PageRect& bounds) const override;
   void DrawTransformed(EditView& view, const Transform& transform, DrawMode mode) const override;
-  void SnapToGrid(int step) override;
-  void MoveBy(LongPoint by) override;
-  void RotateAbout(Point pivot, int angle, int snap_step) override;
+  bool SnapToGrid(int step) override;
+  bool MoveBy(LongPoint by) override;
+  bool RotateAbout(Point pivot, int angle, int snap_step) override;
   std::optional<libstore::GraphicItem> WriteGraphicItem() const override;
 
  protected:
@@ -56,7 +56,8 @@ class VertexShape : public GEOMETRY {
   void DrawOutline(EditView& view, std::span<const LongPoint> corners, DrawMode mode) const;
 
  private:
-  void ChangeVertices(auto change);
+  // All or none of them.
+  bool ChangeVertices(auto change);
 
   std::vector<Point> further_;
 };
@@ -76,7 +77,7 @@ class RECTANGLE : public ObjectClass<RECTANGLE, VertexShape, ObjectClassId::RECT
 
   bool HitTest(Point point) const override;
   void DrawTransformed(EditView& view, const Transform& transform, DrawMode mode) const override;
-  void RotateAbout(Point pivot, int angle, int snap_step) override;
+  bool RotateAbout(Point pivot, int angle, int snap_step) override;
 };
 
 class FILLED_RECTANGLE

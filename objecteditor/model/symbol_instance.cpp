@@ -13,9 +13,11 @@ bool SymbolCacheNode::Shows(std::string_view symbol_name) const {
 }
 
 bool SYMBOL_INSTANCE::HitTest(Point point) const {
-  const Point within = Narrow(RotatePointLong(Offset(Position(), point), -angle_));
-  return std::ranges::any_of(symbol_->objects,
-                             [&](const auto& object) { return object->HitTest(within); });
+  // A point that far away from the instance hits none of its objects.
+  const std::optional<Point> within = Narrow(RotatePointLong(Offset(Position(), point), -angle_));
+  return within && std::ranges::any_of(symbol_->objects, [&](const auto& object) {
+           return object->HitTest(*within);
+         });
 }
 
 void SYMBOL_INSTANCE::DrawTransformed(EditView& view, const Transform& transform,
@@ -25,9 +27,10 @@ void SYMBOL_INSTANCE::DrawTransformed(EditView& view, const Transform& transform
   for (const auto& object : symbol_->objects) object->DrawTransformed(view, inner, mode);
 }
 
-void SYMBOL_INSTANCE::RotateAbout(Point pivot, int angle, int snap_step) {
-  GEOMETRY::RotateAbout(pivot, angle, snap_step);
-  angle_ = Narrow(NormalizeAngle(angle_ + angle));
+bool SYMBOL_INSTANCE::RotateAbout(Point pivot, int angle, int snap_step) {
+  if (!GEOMETRY::RotateAbout(pivot, angle, snap_step)) return false;
+  angle_ = NormalizeAngle(angle_ + angle);
+  return true;
 }
 
 void SYMBOL_INSTANCE::Exchange(GEOMETRY& snapshot) {

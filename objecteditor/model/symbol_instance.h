@@ -34,7 +34,7 @@ class SYMBOL_INSTANCE
 
   bool HitTest(Point point) const override;
   void DrawTransformed(EditView& view, const Transform& transform, DrawMode mode) const override;
-  void RotateAbout(Point pivot, int angle, int snap_step) override;
+  bool RotateAbout(Point pivot, int angle, int snap_step) override;
   // Each keeps its own symbol, which may have been saved anew since the snapshot was taken.
   void Exchange(GEOMETRY& snapshot) override;
   std::optional<libstore::GraphicItem> WriteGraphicItem() const override;

@@ -53,8 +53,11 @@ bool TEXT::HitTest(Point point) const {
   const int64_t left = -width * HalvesBefore(justification_) / 2;
   const int64_t bottom = IsCentredInHeight() ? -height_ / 2 : 0;
   const int angle = justification_ == TextJustification::Pivot ? 0 : angle_;
+  // Only the part of the box that lies on the page can be picked, so its corners may be taken to
+  // the edge.
   const auto corner = [&](int64_t x, int64_t y) {
-    return Moved(Position(), RotatePointLong({left + x, bottom + y}, angle));
+    const LongPoint arm = RotatePointLong({left + x, bottom + y}, angle);
+    return NearestOnPage({Position().x + arm.x, Position().y + arm.y});
   };
   const std::array box{corner(0, 0), corner(width, 0), corner(width, height_), corner(0, height_)};
   return IsInsideOutline(box, point);
@@ -79,9 +82,10 @@ void TEXT::DrawTransformed(EditView& view, const Transform& transform, DrawMode 
   view.DrawText(text_, layout);
 }
 
-void TEXT::RotateAbout(Point pivot, int angle, int snap_step) {
-  GEOMETRY::RotateAbout(pivot, angle, snap_step);
+bool TEXT::RotateAbout(Point pivot, int angle, int snap_step) {
+  if (!GEOMETRY::RotateAbout(pivot, angle, snap_step)) return false;
   SetTextAngle(angle_ + angle);
+  return true;
 }
 
 std::unique_ptr<GEOMETRY> TEXT::Clone() const {

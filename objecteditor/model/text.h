@@ -27,7 +27,7 @@ class TEXT : public ObjectClass<TEXT, GEOMETRY, ObjectClassId::TEXT> {
   int16_t Height() const { return height_; }
   void SetHeight(int16_t height) { height_ = height; }
   int16_t Angle() const { return angle_; }
-  void SetTextAngle(int angle) { angle_ = Narrow(NormalizeAngle(angle)); }
+  void SetTextAngle(int angle) { angle_ = NormalizeAngle(angle); }
   TextJustification Justification() const { return justification_; }
   bool IsItalic() const { return text_style_ != libstore::kUpright; }
   bool IsBold() const { return GetWidth() >= libstore::kBold; }
@@ -38,7 +38,7 @@ class TEXT : public ObjectClass<TEXT, GEOMETRY, ObjectClassId::TEXT> {
 
   bool HitTest(Point point) const override;
   void DrawTransformed(EditView& view, const Transform& transform, DrawMode mode) const override;
-  void RotateAbout(Point pivot, int angle, int snap_step) override;
+  bool RotateAbout(Point pivot, int angle, int snap_step) override;
   std::unique_ptr<GEOMETRY> Clone() const override;
   std::optional<libstore::GraphicItem> WriteGraphicItem() const override;
 

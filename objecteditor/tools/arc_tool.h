@@ -11,6 +11,7 @@ class ArcToolBase : public DrawTool {
   using DrawTool::DrawTool;
 
   ToolStatus Begin() override;
+  // An arc whose radius cannot be stored is refused, and the tool waits for another last click.
   ToolStatus Accept() override;
   void DrawFeedback(EditView& view) const override;
 
@@ -21,16 +22,28 @@ class ArcToolBase : public DrawTool {
   std::vector<Point> clicks_;
 
  private:
-  std::optional<ARC> arc_;
+  // The arc shown, whose radius may be more than can be stored.
+  struct Band {
+    Point centre;
+    int radius = 0;
+    int16_t start = 0;
+    int16_t end = 0;
+  };
+  std::optional<Band> band_;
 };
 
-// Three clicks: the centre, the start, the end.
+// Three clicks: the centre, the start, the end. While the end lies on the start nothing shows, so
+// that the second click brings up no full circle.
 class ArcTool : public ArcToolBase {
  public:
   using ArcToolBase::ArcToolBase;
 
   void MouseMove(Point point) override;
   ToolStatus LeftButtonUp(Point point) override;
+  void DrawFeedback(EditView& view) const override;
+
+ private:
+  Point end_;
 };
 
 // Three clicks: the start, the end, and a point that chooses the circle.

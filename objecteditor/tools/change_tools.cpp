@@ -10,11 +10,11 @@ namespace {
 // None when help was shown instead.
 std::optional<int16_t> ChooseAt(EditWindowRecord& window, Point point, CommandId pop_up,
                                 int16_t (*value_of)(int id), int16_t current) {
-  const bool for_help = window.frame.IsInHelpMode();
   const platform::Point pixel = window.view.PageToPixel(Widen(point));
-  const auto id = window.ChooseFromPopUp(pop_up, window.window[kCanvas].ToScreen(pixel));
-  if (for_help) return std::nullopt;
-  return id ? value_of(*id) : current;
+  const auto choice = window.ChooseFromPopUp(pop_up, window.window[kCanvas].ToScreen(pixel));
+  if (!choice) return current;
+  if (choice->for_help) return std::nullopt;
+  return value_of(choice->id);
 }
 
 }  // namespace
@@ -45,7 +45,9 @@ ToolStatus ChangeWidthTool::LeftButtonDown(Point point) {
 
 ToolStatus SnapTool::LeftButtonDown(Point) {
   Remember<ObjectUndoRecord>();
-  object_.SnapToGrid(window_.Preferences().snap_step);
+  if (!object_.SnapToGrid(window_.Preferences().snap_step)) {
+    window_.library.User().Tell(DoesNotFitMessage());
+  }
   return Accept();
 }
 

@@ -20,7 +20,9 @@ ToolStatus CircleToolBase::Begin() {
 
 ToolStatus CircleToolBase::Accept() {
   if (!centre_) return ToolStatus::kRunning;
-  return Finish(Make<CIRCLE, FILLED_CIRCLE>(*centre_, radius_));
+  const std::optional<int16_t> radius = Narrow(radius_);
+  if (!radius) return RefuseTooLarge();
+  return Finish(Make<CIRCLE, FILLED_CIRCLE>(*centre_, *radius));
 }
 
 void CircleToolBase::DrawFeedback(EditView& view) const {

@@ -10,13 +10,14 @@ class CircleToolBase : public DrawTool {
   using DrawTool::DrawTool;
 
   ToolStatus Begin() override;
+  // A circle whose radius cannot be stored is refused, and the tool waits for another last click.
   ToolStatus Accept() override;
   void DrawFeedback(EditView& view) const override;
 
  protected:
   std::vector<Point> clicks_;
   std::optional<Point> centre_;  // none until there is a circle
-  int radius_ = 0;
+  int radius_ = 0;               // may be more than can be stored
 };
 
 // Press at the centre, drag, release.

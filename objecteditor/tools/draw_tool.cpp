@@ -17,6 +17,11 @@ void DrawTool::AddObject(std::unique_ptr<GEOMETRY> object) {
   window_.Repaint();
 }
 
+ToolStatus DrawTool::RefuseTooLarge() const {
+  window_.library.User().Tell(DoesNotFitMessage());
+  return ToolStatus::kRunning;
+}
+
 ToolStatus DrawTool::Finish(std::unique_ptr<GEOMETRY> object) {
   if (object) AddObject(std::move(object));
   ShowPrompt("");

@@ -29,6 +29,8 @@ class DrawTool : public Tool {
   void AddObject(std::unique_ptr<GEOMETRY> object);
   // The common end: adds the object, if any, and starts over under Continuous Draw.
   ToolStatus Finish(std::unique_ptr<GEOMETRY> object);
+  // For an object that cannot be stored: the user is told, and the tool waits for another try.
+  ToolStatus RefuseTooLarge() const;
 
  private:
   Fill fill_;

@@ -13,8 +13,11 @@ ToolStatus MoveInsertionPointTool::Begin() {
   return ToolStatus::kRunning;
 }
 
+// Beyond the last line of the grid that can be stored it stays on that line.
 void MoveInsertionPointTool::MouseMove(Point point) {
-  window_.drawing.insertion_point = Snapped(point, kPinGrid);
+  if (const std::optional<Point> snapped = Snapped(point, kPinGrid)) {
+    window_.drawing.insertion_point = *snapped;
+  }
 }
 
 ToolStatus MoveInsertionPointTool::LeftButtonDown(Point point) {

@@ -27,7 +27,13 @@ void DrawPinOutline(EditView& view, const GEOMETRY& shape) {
 
 }  // namespace
 
-void PinTool::MouseMove(Point point) { hot_spot_ = Snapped(point, kPinGrid); }
+// Near the edge of the page the pin stays where all of it still fits.
+void PinTool::MouseMove(Point point) {
+  const std::optional<Point> hot_spot = Snapped(point, kPinGrid);
+  if (hot_spot && NewPin(choices_, *hot_spot) && PinShapes(choices_.style, *hot_spot)) {
+    hot_spot_ = hot_spot;
+  }
+}
 
 ToolStatus PinTool::LeftButtonDown(Point point) {
   MouseMove(point);
@@ -41,8 +47,11 @@ ToolStatus PinTool::Accept() {
   if (!hot_spot_) return ToolStatus::kRunning;
   const Point hot_spot = *std::exchange(hot_spot_, std::nullopt);
   pressed_ = false;
-  window_.drawing.template_parts->pins.push_back(NewPin(choices_, hot_spot));
-  for (auto& shape : PinShapes(choices_.style, hot_spot)) {
+  std::optional<PinTableEntry> pin = NewPin(choices_, hot_spot);
+  auto shapes = PinShapes(choices_.style, hot_spot);
+  if (!pin || !shapes) return ToolStatus::kRunning;
+  window_.drawing.template_parts->pins.push_back(std::move(*pin));
+  for (auto& shape : *shapes) {
     if (!window_.StoreObject(std::move(shape))) break;
   }
   window_.DrawingChanged();
@@ -57,7 +66,9 @@ void PinTool::DrawFeedback(EditView& view) const {
   if (!hot_spot_) return;
   DrawHotSpotMark(view, *hot_spot_, DrawMode::kNormal);
   SelectRubberBandPen(view);
-  for (const auto& shape : PinShapes(choices_.style, *hot_spot_)) DrawPinOutline(view, *shape);
+  if (const auto shapes = PinShapes(choices_.style, *hot_spot_)) {
+    for (const auto& shape : *shapes) DrawPinOutline(view, *shape);
+  }
 }
 
 void AddPin(EditWindowRecord& window) {

@@ -38,6 +38,7 @@ void PolygonTool::DrawFeedback(EditView& view) const {
 ToolStatus RegularPolygonTool::Begin() {
   vertices_.clear();
   centre_.reset();
+  too_large_ = false;
   if (!RunPolygonSidesDialog(window_.frame.State().polygon_sides)) return ToolStatus::kFinished;
   sides_ = window_.frame.State().polygon_sides;
   ShowPrompt(prompt::kPolygonCentre);
@@ -55,18 +56,25 @@ ToolStatus RegularPolygonTool::LeftButtonDown(Point point) {
 void RegularPolygonTool::MouseMove(Point point) {
   if (!centre_ || point == centre_) return;
   const int radius = Distance(*centre_, point);
-  vertices_.clear();
+  std::vector<Point> vertices;
   for (int i = 0; i < sides_; ++i) {
     const int angle = ToIncrement(window_, Direction(*centre_, point) + i * 360.0 / sides_ + 0.5);
-    vertices_.push_back(Moved(*centre_, RotatePointLong({radius, 0}, angle)));
+    const std::optional<Point> vertex = Moved(*centre_, RotatePointLong({radius, 0}, angle));
+    too_large_ = !vertex;
+    if (too_large_) return;
+    vertices.push_back(*vertex);
   }
+  vertices_ = std::move(vertices);
 }
 
 ToolStatus RegularPolygonTool::LeftButtonUp(Point) { return Accept(); }
 
 ToolStatus RegularPolygonTool::Accept() {
-  if (!vertices_.empty()) return PolygonTool::Accept();
-  // A click without a drag: the tool waits for a centre again.
+  const bool refused = std::exchange(too_large_, false);
+  if (refused) RefuseTooLarge();
+  if (!vertices_.empty() && !refused) return PolygonTool::Accept();
+  // A click without a drag, or a refused polygon: the tool waits for a centre again.
+  vertices_.clear();
   centre_.reset();
   ShowPrompt(prompt::kPolygonCentre);
   return ToolStatus::kRunning;

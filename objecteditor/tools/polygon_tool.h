@@ -21,7 +21,9 @@ class PolygonTool : public DrawTool {
   Point pointer_;
 };
 
-// Asks for the number of sides. Then press at the centre, drag to a corner, and release.
+// Asks for the number of sides. Then press at the centre, drag to a corner, and release. Where a
+// corner would leave what can be stored, the outline stays as it last fitted, and a release there
+// builds nothing.
 class RegularPolygonTool : public PolygonTool {
  public:
   using PolygonTool::PolygonTool;
@@ -36,6 +38,7 @@ class RegularPolygonTool : public PolygonTool {
  private:
   std::optional<Point> centre_;
   int sides_ = 0;
+  bool too_large_ = false;
 };
 
 using FilledPolygonTool = Filled<PolygonTool>;

@@ -35,11 +35,15 @@ void RectangleTool::DrawFeedback(EditView& view) const {
 
 ToolStatus BoundingBoxTool::Accept() {
   if (!first_) return ToolStatus::kRunning;
-  RECTANGLE& box = window_.drawing.template_parts->bounding_box;
+  RECTANGLE box = window_.drawing.template_parts->bounding_box;
   box.SetVertex(0, *first_);
   box.SetVertex(1, second_);
-  box.SnapToGrid(kPinGrid);
-  window_.modified = true;
+  if (box.SnapToGrid(kPinGrid)) {
+    window_.drawing.template_parts->bounding_box = box;
+    window_.modified = true;
+  } else {
+    RefuseTooLarge();
+  }
   return ToolStatus::kFinished;
 }
 

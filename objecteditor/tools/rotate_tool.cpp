@@ -31,9 +31,14 @@ ToolStatus RotateTool::LeftButtonUp(Point) {
 void RotateTool::MouseMove(Point point) {
   if (!pivot_) return;
   const std::unique_ptr<GEOMETRY> turned = unturned_->Snapshot();
-  turned->RotateAbout(*pivot_, ToIncrement(window_, Direction(*pivot_, point) + 0.5),
-                      window_.Preferences().ActiveSnapStep());
-  object_.Exchange(*turned);
+  too_large_ = !turned->RotateAbout(*pivot_, ToIncrement(window_, Direction(*pivot_, point) + 0.5),
+                                    window_.Preferences().ActiveSnapStep());
+  if (!too_large_) object_.Exchange(*turned);
+}
+
+ToolStatus RotateTool::Accept() {
+  if (too_large_) window_.library.User().Tell(DoesNotFitMessage());
+  return EditTool::Accept();
 }
 
 }  // namespace objecteditor

@@ -51,8 +51,8 @@ void CircleEditTool::MouseMove(Point point) {
 
 ToolStatus ArcEditTool::LeftButtonDown(Point point) {
   const auto& arc = static_cast<const ARC&>(object_);
-  holds_start_ =
-      Distance(arc.PointAt(arc.StartAngle()), point) < Distance(arc.PointAt(arc.EndAngle()), point);
+  holds_start_ = Distance(arc.PointAt(arc.StartAngle()), Widen(point)) <
+                 Distance(arc.PointAt(arc.EndAngle()), Widen(point));
   return ToolStatus::kRunning;
 }
 

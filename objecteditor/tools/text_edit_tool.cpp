@@ -26,7 +26,8 @@ ToolStatus TextEditTool::LeftButtonDown(Point) {
   TakeLetteringOf(text, window_);
   std::string typed = text.GetTextString();
   state.text_height = text.Height();
-  if (RunDrawTextDialog(typed, state.text_height, [this] { ChooseTextSettings(window_); })) {
+  if (RunDrawTextDialog(typed, state.text_height, window_.library.User(),
+                        [this] { ChooseTextSettings(window_); })) {
     text.SetTextString(typed);
     text.SetHeight(state.text_height);
     text.SetLettering(state.attributes);

@@ -10,7 +10,8 @@ ToolStatus TextTool::Begin() {
   state_ = State::kWaiting;
   EditorState& state = window_.frame.State();
   std::string typed;
-  if (!RunDrawTextDialog(typed, state.text_height, [this] { ChooseTextSettings(window_); })) {
+  if (!RunDrawTextDialog(typed, state.text_height, window_.library.User(),
+                         [this] { ChooseTextSettings(window_); })) {
     return ToolStatus::kFinished;
   }
   text_.emplace(typed, TextAttribute{.height = state.text_height, .color = state.attributes.color});

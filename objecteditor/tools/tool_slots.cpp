@@ -1,5 +1,7 @@
 #include "objecteditor/tools/tool_slots.h"
 
+#include <utility>
+
 #include "objecteditor/tools/tool_table.h"
 #include "objecteditor/windows/edit_window_record.h"
 
@@ -10,6 +12,8 @@ ToolSlots::FeedbackPause::FeedbackPause(ToolSlots& tools) : tools_(tools) {
 }
 
 ToolSlots::FeedbackPause::~FeedbackPause() {
+  // The last pause ends with the event, when no tool is at work any more.
+  if (tools_.pauses_ == 1 && std::exchange(tools_.end_edit_mode_, false)) tools_.EndEditMode();
   if (--tools_.pauses_ == 0) tools_.XorFeedback();
 }
 
@@ -92,6 +96,11 @@ void ToolSlots::EndEditMode() {
   Cancel(edit_tool_);
   window_.frame.Status().ShowPrompt("");
   window_.frame.Status().ShowModeName("");
+}
+
+void ToolSlots::EndEditModeAfterEvent() {
+  if (pauses_ == 0) return EndEditMode();
+  end_edit_mode_ = true;
 }
 
 void ToolSlots::CheckEditModeItem() const {

@@ -38,6 +38,8 @@ class ToolSlots {
   // Leaves the edit tool to its work.
   void SetEditMode(int mode);
   void EndEditMode();
+  // For a tool that asks for it: the edit mode ends when the event in hand is done with.
+  void EndEditModeAfterEvent();
   void CheckEditModeItem() const;
 
   void MouseMove(Point point);
@@ -68,6 +70,7 @@ class ToolSlots {
   Slot draw_tool_;
   int edit_mode_ = kNoCommand;
   int pauses_ = 0;
+  bool end_edit_mode_ = false;
 };
 
 }  // namespace objecteditor

@@ -41,8 +41,9 @@ void CheckAttributeItems(EditWindowRecord& window) {
 void ChooseTextSettings(EditWindowRecord& window) {
   const platform::Window& frame = window.frame.Window();
   const auto [width, height] = frame.ClientSize();
-  const auto id = window.ChooseFromPopUp(kTextStylePopUp, frame.ToScreen({width / 2, height / 2}));
-  if (id) AttributeCommand(window, *id);
+  const auto choice =
+      window.ChooseFromPopUp(kTextStylePopUp, frame.ToScreen({width / 2, height / 2}));
+  if (choice && !choice->for_help) AttributeCommand(window, choice->id);
 }
 
 }  // namespace objecteditor

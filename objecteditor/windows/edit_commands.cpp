@@ -93,7 +93,9 @@ bool EditCommand(EditWindowRecord& window, int id) {
     case kClearGraphics: Clear(window, "CLEAR GRAPHICS cannot be UNDONE. Continue?", false); break;
     case kMoveInsertionPoint: MoveInsertionPoint(window); break;
     case kForceAllToSnap:
-      ForceAllToSnap(window.drawing, window.Preferences().snap_step);
+      if (!ForceAllToSnap(window.drawing, window.Preferences().snap_step)) {
+        window.library.User().Tell(DoesNotFitMessage());
+      }
       window.DrawingChanged();
       break;
     default: return false;

@@ -112,7 +112,9 @@ class EditWindow : public MdiChild {
   // The point of the page that the pointer stands for, which the status strip shows.
   Point SnapCursor(platform::Point pixel) {
     const EditorPreferences& preferences = record_.Preferences();
-    const Point point = Snapped(record_.view.PixelToPage(pixel), preferences.ActiveSnapStep());
+    // Past the last line of the snap grid that can be stored the pointer goes unsnapped.
+    const Point exact = record_.view.PixelToPage(pixel);
+    const Point point = Snapped(exact, preferences.ActiveSnapStep()).value_or(exact);
     if (preferences.display_coordinates) record_.frame.Status().ShowCoordinates(point);
     return point;
   }

@@ -47,11 +47,20 @@ void EditWindowRecord::ReleaseObjects() {
   undo_record.reset();
 }
 
-std::optional<int> EditWindowRecord::ChooseFromPopUp(CommandId pop_up, platform::Point on_screen) {
-  const auto id = frame.EditorMenu().Track(pop_up, on_screen);
-  if (!id || !frame.AnswerInHelpMode(*id)) return id;
-  tools.SetEditMode(kNoCommand);
-  return std::nullopt;
+std::optional<platform::PopUpChoice> EditWindowRecord::ChooseFromPopUp(CommandId pop_up,
+                                                                       platform::Point on_screen) {
+  auto choice = frame.EditorMenu().Track(pop_up, on_screen);
+  if (!choice) return std::nullopt;
+  if (choice->for_help) frame.SetHelpMode(true);
+  choice->for_help = EditWindowHelpCommand(choice->id);
+  return choice;
+}
+
+bool EditWindowRecord::EditWindowHelpCommand(int id) {
+  if (!frame.AnswerInHelpMode(id)) return false;
+  // A pop-up is chosen from inside a tool, which must not be ended under its own feet.
+  tools.EndEditModeAfterEvent();
+  return true;
 }
 
 }  // namespace objecteditor

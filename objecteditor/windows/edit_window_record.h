@@ -40,8 +40,12 @@ struct EditWindowRecord {
   // record, which may refer to it.
   void ReleaseObjects();
 
-  // Opens a pop-up of the editor menu on its own. In help mode it shows help and gives nothing.
-  std::optional<int> ChooseFromPopUp(CommandId pop_up, platform::Point on_screen);
+  // Opens a pop-up of the editor menu on its own. None when it is cancelled. In help mode, or for
+  // F1 on an item, the item's help is shown in place of it, and the choice says so.
+  std::optional<platform::PopUpChoice> ChooseFromPopUp(CommandId pop_up, platform::Point on_screen);
+  // A command in help mode: its help opens in place of it, and the edit mode ends once the event
+  // that is being handled is done. Says whether that has happened.
+  bool EditWindowHelpCommand(int id);
 
   Frame& frame;
   LibraryAccess& library;

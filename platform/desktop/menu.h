@@ -30,6 +30,13 @@ namespace qt {
 struct MenuState;
 }
 
+// What was chosen from a pop-up opened on its own. F1 on an item chooses it for its help.
+struct PopUpChoice {
+  int id = kNoId;
+  bool for_help = false;
+  bool operator==(const PopUpChoice&) const = default;
+};
+
 // The pop-ups of a menu bar. Check marks change only when the program changes them.
 class Menu {
  public:
@@ -42,8 +49,8 @@ class Menu {
   // A command or a pop-up.
   void Enable(int id, bool enabled);
 
-  // Opens one pop-up on its own and gives the id chosen, without sending a Command.
-  std::optional<int> Track(int pop_up_id, Point on_screen);
+  // Opens one pop-up on its own and gives what was chosen, without sending a Command.
+  std::optional<PopUpChoice> Track(int pop_up_id, Point on_screen);
 
  private:
   friend class Window;

@@ -72,6 +72,19 @@ TEST_F(DrawTools, ARubberBandSurvivesScrollingAndLeavesNoTrace) {
   }
 }
 
+TEST_F(DrawTools, AnArcShowsNothingWhileItsEndLiesOnItsStart) {
+  const auto blank = Picture();
+  pilot.ChooseMenu(kDrawArc);
+  Click({kA, kB});
+  EXPECT_TRUE(Picture() == blank) << "no full circle before the first move";
+  Move(kC);
+  EXPECT_THAT(Picture(), testing::Contains(kRubberBandRed));
+  Move(kB);
+  EXPECT_TRUE(Picture() == blank);
+  Click({kC});
+  EXPECT_THAT(Saved().items, ElementsAre(Arc(kA, 1000, 0, 316)));
+}
+
 TEST_F(DrawTools, TheToolsThatAskOrChainLeaveNoTraceWhenCancelled) {
   PutSymbol(library, "PART", {Line({}, {500, 0})});
   const auto blank = Picture();

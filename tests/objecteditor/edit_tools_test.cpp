@@ -142,6 +142,32 @@ TEST_F(EditTools, ChangeThePenWithoutChangingTheCurrentOne) {
   EXPECT_EQ(frame.State().attributes.line_width, 1);
 }
 
+TEST_F(EditTools, HelpFromAToolsPopUpEndsTheEditMode) {
+  using enum TextJustification;
+  const Item text = Text({0, -500}, {125, 0, Left, 1, "Old"});
+  Open({kLine, text}, kChangeStyleMode);
+  desktop.WillAskHelpInPopUp(1054);
+  Click({kOnLine});
+  // The tests do not run from the folder of the help file.
+  EXPECT_THAT(desktop.TakeTexts(), ElementsAre(testing::HasSubstr("orvelta.hlp")));
+  EXPECT_EQ(Mode() + Prompt(), "");
+  EXPECT_FALSE(pilot.IsMenuChecked(kChangeStyleMode));
+  Click({kOnLine});
+
+  pilot.Press("Shift+F1");
+  desktop.WillWorkDialog("Draw Text", [&](const test::Pilot& dialog) {
+    desktop.WillChooseFromPopUp(kTextBold);
+    dialog.Click(104);
+    EXPECT_THAT(desktop.TakeTexts(), ElementsAre(testing::HasSubstr("orvelta.hlp")));
+    dialog.Click(103);
+  });
+  child.DoubleClick(kCanvas, PixelOf({100, -450}));
+  EXPECT_EQ(Mode() + Prompt(), "");
+  EXPECT_FALSE(pilot.IsMenuChecked(kObjectEditMode));
+  EXPECT_FALSE(frame.IsInHelpMode());
+  EXPECT_EQ(Saved().items, (Items{kLine, text}));
+}
+
 TEST_F(EditTools, SnapsTheObjectClicked) {
   const Item crooked = Line({0, 0}, {1049, -10});
   Open({crooked}, kSnapObjectMode);

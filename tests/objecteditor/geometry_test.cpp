@@ -11,13 +11,19 @@ TEST(Geometry, TurnsByWholeDegrees) {
   const struct {
     Point point;
     int angle;
-    Point turned;
+    std::optional<Point> turned;  // none where it cannot be stored
   } kCases[] = {
-      {{100, 0}, 90, {0, 100}},        {{100, 0}, -90, {0, -100}},
-      {{100, 0}, -810, {0, -100}},     {{100, 0}, 450, {0, 100}},
-      {{1000, 0}, 45, {707, 707}},     {{1000, 0}, 2, {999, 35}},
-      {{0, 1000}, 30, {-499, 866}},    {{-1, 0}, 1, {0, 0}},
-      {{-32768, 5}, 180, {32767, -5}}, {{30000, 30000}, 45, {0, 32767}},
+      {{100, 0}, 90, Point{0, 100}},
+      {{100, 0}, -90, Point{0, -100}},
+      {{100, 0}, -810, Point{0, -100}},
+      {{100, 0}, 450, Point{0, 100}},
+      {{1000, 0}, 45, Point{707, 707}},
+      {{1000, 0}, 2, Point{999, 35}},
+      {{0, 1000}, 30, Point{-499, 866}},
+      {{-1, 0}, 1, Point{0, 0}},
+      {{-32767, 5}, 180, Point{32767, -5}},
+      {{-32768, 5}, 180, {}},
+      {{30000, 30000}, 45, {}},
   };
   for (const auto& [point, angle, turned] : kCases) {
     EXPECT_EQ(RotatePoint(point, angle), turned) << point.x << " by " << angle;
@@ -27,7 +33,7 @@ TEST(Geometry, TurnsByWholeDegrees) {
 TEST(Geometry, ScalesTowardZeroAndRoundsAwayFromIt) {
   EXPECT_EQ(ScaleValue(101, 512), 50);
   EXPECT_EQ(ScaleValue(-101, 512), -50);
-  EXPECT_EQ(ScaleValue(30000, 102400), 32767);
+  EXPECT_EQ(ScaleValue(30000, 2048), 60000);
   EXPECT_EQ(RoundToMultiple(149, 100), 100);
   EXPECT_EQ(RoundToMultiple(150, 100), 200);
   EXPECT_EQ(RoundToMultiple(-150, 100), -200);
@@ -37,7 +43,15 @@ TEST(Geometry, MeasuresAcrossTheWholeRange) {
   for (const auto& [value, root] : {std::pair{0, 0}, {1, 1}, {2, 1}, {8, 3}, {10, 3}}) {
     EXPECT_EQ(IntSqrt(value), root) << value;
   }
-  EXPECT_EQ(Distance({-30000, -30000}, {15000, 30000}), 75000);
+  EXPECT_EQ(Distance(Point{-30000, -30000}, Point{15000, 30000}), 75000);
+}
+
+TEST(Geometry, NarrowsOnlyWhatFits) {
+  EXPECT_EQ(Narrow(int64_t{-32768}), int16_t{-32768});
+  EXPECT_EQ(Narrow(int64_t{32767}), int16_t{32767});
+  EXPECT_FALSE(Narrow(int64_t{32768}));
+  EXPECT_FALSE(Narrow(int64_t{-32769}));
+  EXPECT_FALSE(Narrow(LongPoint{0, 65536})) << "never wrapped to 0";
 }
 
 TEST(Geometry, FindsTheCircleThroughThreePoints) {

@@ -33,16 +33,20 @@ TEST(PinStyles, PlaceTheirTextsLinesAndBubbles) {
   for (int style = 0; const auto& expected : kStyles) {
     SCOPED_TRACE(style);
     const PinChoices choices{.name = "CLK", .style = PinHeaderStyle{style++}};
-    const PinTableEntry pin = NewPin(choices, {});
+    const PinTableEntry pin = NewPin(choices, {}).value();
     EXPECT_EQ(pin.name.Position(), expected.name);
     EXPECT_EQ(pin.label.Position(), expected.label);
     EXPECT_EQ(pin.label.Justification(), expected.justification);
     std::vector<Point> ends;
-    for (const auto& shape : PinShapes(choices.style, {})) {
+    const auto shapes = PinShapes(choices.style, {});
+    ASSERT_TRUE(shapes);
+    for (const auto& shape : *shapes) {
       const auto* line = dynamic_cast<const LINE*>(shape.get());
       ends.push_back(line ? line->Vertex(1) : shape->Position());
     }
     EXPECT_EQ(ends, expected.ends);
+    EXPECT_FALSE(NewPin(choices, {32700, 32700}) && PinShapes(choices.style, {32700, 32700}))
+        << "some part of it would leave the page";
   }
 }
 

@@ -39,8 +39,8 @@ struct View : testing::Test {
     for (int i = 0; i < kSize.width * kSize.height; ++i) {
       const platform::Point pixel{i % kSize.width, i / kSize.width};
       if (canvas.Pixel(pixel) == kWhite) continue;
-      const Point point = Snapped(Moved(view.PixelToPage(pixel), {-3000, -14500}), 100);
-      Include(box, Narrow(LongPoint{point.x / 100, point.y / 100}));
+      const Point point = *Snapped(*Moved(view.PixelToPage(pixel), {-3000, -14500}), 100);
+      Include(box, {static_cast<int16_t>(point.x / 100), static_cast<int16_t>(point.y / 100)});
     }
     return box;
   }

@@ -110,7 +110,9 @@ TEST_F(Windows, MenusKeepTheProgramsCheckMarks) {
   pilot.ChooseMenu(2);
   pilot.PressF1OnMenu(2);
   desktop.WillChooseFromPopUp(2);
-  EXPECT_EQ(menu.Track(9, {10, 10}), 2);
+  EXPECT_EQ(menu.Track(9, {10, 10}), PopUpChoice{2});
+  desktop.WillAskHelpInPopUp(2);
+  EXPECT_EQ(menu.Track(9, {10, 10}), (PopUpChoice{2, true}));
   EXPECT_THAT(TakeLog(), ElementsAre("menu 1", "menu 2", "help 2"));
   EXPECT_TRUE(menu.IsChecked(1));
   EXPECT_FALSE(menu.IsChecked(2));

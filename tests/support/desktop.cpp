@@ -48,9 +48,9 @@ T Next(std::deque<T>& prepared, const std::string& what, T otherwise = {}) {
   return next;
 }
 
-void PressEnter(QWidget& widget) {
-  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, {});
-  QApplication::sendEvent(&widget, &enter);
+void PressKey(QWidget& widget, Qt::Key key) {
+  QKeyEvent press(QEvent::KeyPress, key, {});
+  QApplication::sendEvent(&widget, &press);
 }
 
 QWidget* FindWindow(const std::string& title_start) {
@@ -81,7 +81,11 @@ class Desktop::Watcher : public QObject {
   std::deque<std::function<void(const Pilot&)>> question_work;
   std::deque<std::optional<std::string>> files;
   std::deque<std::optional<platform::Color>> colors;
-  std::deque<std::optional<int>> pop_up_choices;
+  struct PopUpChoice {
+    std::optional<int> id;
+    bool for_help = false;
+  };
+  std::deque<PopUpChoice> pop_up_choices;
   std::deque<DialogWork> dialogs;
   std::deque<BoxWork> box_work;
   std::vector<std::string> ignored_dialogs;
@@ -152,11 +156,11 @@ class Desktop::Watcher : public QObject {
   }
 
   void ServePopUp(QMenu& menu) {
-    const auto id = Next(pop_up_choices, "a pop-up menu");
+    const auto [id, for_help] = Next(pop_up_choices, "a pop-up menu");
     for (QAction* action : menu.actions()) {
       if (!id || action->data() != *id) continue;
       menu.setActiveAction(action);
-      return PressEnter(menu);
+      return for_help ? PressKey(menu, Qt::Key_F1) : PressKey(menu, Qt::Key_Return);
     }
     EXPECT_FALSE(id) << "The pop-up menu has no item " << *id;
     menu.close();
@@ -212,7 +216,11 @@ void Desktop::WillChooseColor(std::optional<platform::Color> color) {
   watcher_->colors.push_back(color);
 }
 
-void Desktop::WillChooseFromPopUp(std::optional<int> id) { watcher_->pop_up_choices.push_back(id); }
+void Desktop::WillChooseFromPopUp(std::optional<int> id) {
+  watcher_->pop_up_choices.push_back({id});
+}
+
+void Desktop::WillAskHelpInPopUp(int id) { watcher_->pop_up_choices.push_back({id, true}); }
 
 void Desktop::WillWorkDialog(std::string title, std::function<void(const Pilot&)> work) {
   watcher_->dialogs.push_back({std::move(title), std::move(work)});

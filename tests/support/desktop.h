@@ -38,6 +38,8 @@ class Desktop {
   void WillChooseFile(std::optional<std::string> path);
   void WillChooseColor(std::optional<platform::Color> color);
   void WillChooseFromPopUp(std::optional<int> id);
+  // Presses F1 on the item.
+  void WillAskHelpInPopUp(int id);
   // `work` has to end a dialog that is being run. It may prepare further answers.
   void WillWorkDialog(std::string title, std::function<void(const Pilot&)> work);
   // Lets dialogs whose title begins so come and go unanswered, as a progress dialog does.

@@ -86,6 +86,25 @@ class PopUpMenu : public QMenu {
   QList<QAction*> window_list_;
 };
 
+// F1 on an item chooses it, as Enter does, for its help.
+class TrackedMenu : public QMenu {
+ public:
+  using QMenu::QMenu;
+
+  bool ForHelp() const { return for_help_; }
+
+ private:
+  void keyPressEvent(QKeyEvent* event) override {
+    const bool on_item = activeAction() && activeAction()->data().isValid();
+    if (event->key() != Qt::Key_F1 || !on_item) return QMenu::keyPressEvent(event);
+    for_help_ = true;
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, {});
+    QMenu::keyPressEvent(&enter);
+  }
+
+  bool for_help_ = false;
+};
+
 void ForEachAction(const MenuState& menu, int id, auto change) {
   const auto [first, last] = menu.actions.equal_range(id);
   for (auto entry = first; entry != last; ++entry) change(*entry->second);
@@ -118,17 +137,17 @@ void Menu::Enable(int id, bool enabled) {
   ForEachAction(*state_, id, [&](QAction& action) { action.setEnabled(enabled); });
 }
 
-std::optional<int> Menu::Track(int pop_up_id, Point on_screen) {
+std::optional<PopUpChoice> Menu::Track(int pop_up_id, Point on_screen) {
   const auto entry = state_->actions.find(pop_up_id);
   if (entry == state_->actions.end() || !entry->second->menu()) return std::nullopt;
   // A menu of its own over the front window, so that a dialog does not keep the input from it.
-  QMenu menu(FrontWindow());
+  TrackedMenu menu(FrontWindow());
   menu.setObjectName("tracked");
   menu.addActions(entry->second->menu()->actions());
   const QScopedValueRollback tracking(state_->tracking, true);
   const QAction* chosen = menu.exec(ToQt(on_screen));
   if (!chosen) return std::nullopt;
-  return chosen->data().toInt();
+  return PopUpChoice{chosen->data().toInt(), menu.ForHelp()};
 }
 
 }  // namespace platform
