@@ -161,8 +161,9 @@ TEST_F(LibraryCommands, DeleteHappensWholeOrNotAtAllWhicheverWriteFails) {
           const bool wildcard = object_string == std::string("N0*");
           ASSERT_GE(texts.size(), wildcard ? 2u : 1u);
           EXPECT_EQ(texts[texts.size() - (wildcard ? 2 : 1)], "ERROR - Writing File:\n a.ldx");
-          if (wildcard) EXPECT_EQ(texts.back(), "0 - Objects Deleted");
-          if (!wildcard) {
+          if (wildcard) {
+            EXPECT_EQ(texts.back(), "0 - Objects Deleted");
+          } else {
             EXPECT_THAT(texts, testing::Not(testing::Contains("-N05"))) << "the list as it was";
           }
         });
