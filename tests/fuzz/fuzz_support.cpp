@@ -1,0 +1,80 @@
+#include "tests/fuzz/fuzz_support.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "platform/system/files.h"
+
+namespace fuzz {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The programs' writes go to the disk at once, so a folder in memory keeps a run fast.
+fs::path ScratchBase() {
+  std::error_code error;
+  if (fs::is_directory("/dev/shm", error)) return "/dev/shm";
+  return fs::temp_directory_path();
+}
+
+void Require(bool done, const std::string& what) {
+  if (!done) throw std::runtime_error("fuzz: cannot " + what);
+}
+
+}  // namespace
+
+std::optional<std::string> AgreeableUser::ChooseFile(const platform::FileRequest&) {
+  if (chosen_file_.empty()) return std::nullopt;
+  return chosen_file_;
+}
+
+Example& Example::Get() {
+  static Example example;
+  return example;
+}
+
+Example::Example() {
+  std::string pattern = ScratchBase() / "kalver-fuzz-XXXXXX";
+  Require(mkdtemp(pattern.data()) != nullptr, "make a scratch folder");
+  root_ = pattern;
+  static const std::string removed = root_;
+  std::atexit([] {
+    std::error_code error;
+    fs::remove_all(removed, error);
+  });
+  fs::copy(KALVER_EXAMPLE_DIR, root_, fs::copy_options::recursive);
+  Require(setenv("WINDIR", root_.c_str(), 1) == 0, "set WINDIR");
+}
+
+void Example::GoTo(std::string_view folder) const {
+  fs::current_path(fs::path(root_) / "drives/c" / folder);
+}
+
+void Example::Put(const std::string& name, std::string_view bytes) const {
+  std::ofstream file(name, std::ios::binary | std::ios::trunc);
+  file.write(bytes.data(), std::streamsize(bytes.size()));
+  Require(bool(file.flush()), "write " + name);
+}
+
+void Example::Restore(std::initializer_list<const char*> names) {
+  for (const char* name : names) {
+    const std::string path = fs::absolute(name);
+    auto found = originals_.find(path);
+    if (found == originals_.end()) {
+      auto bytes = platform::ReadFile(path);
+      Require(bytes || bytes.Error() == platform::FileError::Open, "read " + path);
+      found =
+          originals_.emplace(path, bytes ? std::optional(std::move(*bytes)) : std::nullopt).first;
+    }
+    if (found->second) {
+      Put(name, *found->second);
+    } else {
+      std::error_code error;
+      fs::remove(name, error);
+    }
+  }
+}
+
+}  // namespace fuzz
