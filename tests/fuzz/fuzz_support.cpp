@@ -5,6 +5,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "platform/system/clock.h"
 #include "platform/system/files.h"
 
 namespace fuzz {
@@ -18,6 +19,17 @@ fs::path ScratchBase() {
   if (fs::is_directory("/dev/shm", error)) return "/dev/shm";
   return fs::temp_directory_path();
 }
+
+// Dates in the outputs would make the run of a day its own.
+class FixedDate : public platform::Clock {
+ public:
+  platform::DateTime LocalTime() const override { return {1993, 4, 22, 4, 9, 30, 0}; }
+  platform::Milliseconds Ticks() const override { return real_.Ticks(); }
+  void Sleep(platform::Milliseconds time) override { real_.Sleep(time); }
+
+ private:
+  platform::Clock& real_ = platform::TheClock();
+};
 
 void Require(bool done, const std::string& what) {
   if (!done) throw std::runtime_error("fuzz: cannot " + what);
@@ -46,6 +58,8 @@ Example::Example() {
   });
   fs::copy(KALVER_EXAMPLE_DIR, root_, fs::copy_options::recursive);
   Require(setenv("WINDIR", root_.c_str(), 1) == 0, "set WINDIR");
+  static FixedDate date;
+  platform::UseClock(&date);
 }
 
 void Example::GoTo(std::string_view folder) const {

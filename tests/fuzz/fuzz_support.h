@@ -33,8 +33,8 @@ class AgreeableUser : public platform::User {
   std::string chosen_file_;
 };
 
-// A copy of the example that is this process's own and its Windows directory. The first call
-// makes it; it goes when the process ends.
+// A copy of the example that is this process's own and its Windows directory, on a clock that
+// always gives the same date. The first call makes it; it goes when the process ends.
 class Example {
  public:
   static Example& Get();
