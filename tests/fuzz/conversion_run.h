@@ -19,8 +19,8 @@ struct NoProgress : converter::Progress {
 inline Example& OlderDesign() {
   Example& example = Example::Get();
   example.GoTo("older");
-  example.Restore({"latch.lbr", "latch.p01", "latch.p02", "latch.cfg", "PELIDOR.TBL", "latch.ldx",
-                   "latch.w01", "latch.w02", "latch.spj", "latch.err"});
+  example.Restore({"latch.lbr", "latch.p01", "latch.p02", "latch.cfg", "PELIDOR.TBL", "latch.LDX",
+                   "latch.W01", "latch.W02", "latch.SPJ", "latch.ERR"});
   return example;
 }
 
