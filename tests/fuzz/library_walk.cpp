@@ -13,12 +13,16 @@ void Fault(const char* what) {
   std::abort();
 }
 
+// The writer leaves out what it does not keep (a text that begins with "?", say), so it is the
+// record as written once that must read back the same.
 template <LibraryRecord Record>
 void CheckRoundTrip(const Record& record) {
   const auto bytes = EncodeRecord(record);
   if (!bytes) return;  // what another writer stored need not fit ours
   const auto again = DecodeRecord<Record>(*bytes);
-  if (!again || !(*again == record)) Fault("a record reads back otherwise than it was written");
+  if (!again || EncodeRecord(*again) != bytes) {
+    Fault("a record reads back otherwise than it was written");
+  }
 }
 
 // The editor draws the symbols that a drawing places, and back annotation reads the templates of

@@ -6,7 +6,7 @@
 namespace fuzz {
 
 // Reads every entry of every kind, each live record, and the objects that a record names. Each
-// record that reads is encoded again, and must read back as it was. False when anything did not
+// record that reads is written again, and must read back as written. False when anything did not
 // read.
 bool WalkLibrary(libstore::Library& library);
 
