@@ -1,5 +1,6 @@
 #include "tests/fuzz/fuzz_support.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -36,6 +37,11 @@ void Require(bool done, const std::string& what) {
 }
 
 }  // namespace
+
+void Fault(const char* what) {
+  std::fprintf(stderr, "fuzz: %s\n", what);
+  std::abort();
+}
 
 std::optional<std::string> AgreeableUser::ChooseFile(const platform::FileRequest&) {
   if (chosen_file_.empty()) return std::nullopt;

@@ -17,6 +17,9 @@ inline std::string_view AsText(const uint8_t* data, size_t size) {
   return {reinterpret_cast<const char*>(data), size};
 }
 
+// Ends the run as a crash would, for a fault that no sanitizer sees: a result that is wrong.
+[[noreturn]] void Fault(const char* what);
+
 // Says yes to every question, so that a step goes as far as it can, and chooses `chosen_file`.
 class AgreeableUser : public platform::User {
  public:

@@ -1,9 +1,6 @@
 // Library source, compiled as the library manager's Compile does, into a library that is then read
 // through. What the compiler wrote must read back whole.
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "libmanager/source/entry_reader.h"
 #include "platform/system/text.h"
 #include "tests/fuzz/fuzz_support.h"
@@ -22,9 +19,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     libmanager::CompileEntry(source, line, library, diagnostics.listing);
   }
   libstore::Library compiled = libstore::Library::InMemory(memory);
-  if (!fuzz::WalkLibrary(compiled)) {
-    std::fputs("fuzz: the compiled library does not read back\n", stderr);
-    std::abort();
-  }
+  if (!fuzz::WalkLibrary(compiled)) fuzz::Fault("the compiled library does not read back");
   return 0;
 }

@@ -1,17 +1,11 @@
 #include "tests/fuzz/library_walk.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include "tests/fuzz/fuzz_support.h"
 
 namespace fuzz {
 namespace {
 
 using namespace libstore;
-
-void Fault(const char* what) {
-  std::fprintf(stderr, "fuzz: %s\n", what);
-  std::abort();
-}
 
 // The writer leaves out what it does not keep (a text that begins with "?", say), so it is the
 // record as written once that must read back the same.

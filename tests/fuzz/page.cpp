@@ -1,26 +1,14 @@
 // A page (.Wnn), opened as back annotation opens it, and written again with its components: as they
 // were, which must give the same bytes, and with each one renamed, which must read back so.
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "pagefiles/page_file.h"
 #include "tests/fuzz/fuzz_support.h"
-
-namespace {
-
-void Fault(const char* what) {
-  std::fprintf(stderr, "fuzz: %s\n", what);
-  std::abort();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto page = pagefiles::StoredPage::Decode(std::string(fuzz::AsText(data, size)));
   if (!page) return 0;
   std::vector<pagefiles::ComponentInstance> components = page->Components();
-  if (page->WithComponents(components) != page->Bytes()) Fault("an unchanged page changes");
+  if (page->WithComponents(components) != page->Bytes()) fuzz::Fault("an unchanged page changes");
 
   for (pagefiles::ComponentInstance& component : components) {
     if (component.refd) component.refd->text += 'X';
@@ -28,6 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto renamed = page->WithComponents(components);
   if (!renamed) return 0;  // a name grew too long for its field
   const auto reread = pagefiles::StoredPage::Decode(*renamed);
-  if (!reread || reread->Components() != components) Fault("a renamed page reads otherwise");
+  if (!reread || reread->Components() != components) fuzz::Fault("a renamed page reads otherwise");
   return 0;
 }

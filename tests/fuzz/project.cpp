@@ -1,9 +1,6 @@
 // A project file (.SPJ), of which the tools read the list of pages. A project made with that list
 // must read back with it.
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "pagefiles/project_file.h"
 #include "tests/fuzz/fuzz_support.h"
 
@@ -12,8 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!pages) return 0;
   const auto bytes = pagefiles::EncodeProject({.pages = *pages});
   if (bytes && pagefiles::DecodeProjectPages(*bytes) != pages) {
-    std::fputs("fuzz: a project's pages read back otherwise\n", stderr);
-    std::abort();
+    fuzz::Fault("a project's pages read back otherwise");
   }
   return 0;
 }

@@ -2,9 +2,6 @@
 // BOM tool and the object editor change it. What is changed must read back so, and every other line
 // must stay as it was.
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "libstore/configured_libraries.h"
 #include "platform/system/profile.h"
 #include "projecttools/bom/bom_format.h"
@@ -14,16 +11,11 @@
 
 namespace {
 
-void Fault(const char* what) {
-  std::fprintf(stderr, "fuzz: %s\n", what);
-  std::abort();
-}
-
 void ChangeProfile(std::string_view text) {
   platform::Profile profile(text);
-  if (profile.Text() != text) Fault("the settings change when read");
+  if (profile.Text() != text) fuzz::Fault("the settings change when read");
   profile.Set("LIBRARIES", "LIB2", "C:\\LIBS\\MORE");
-  if (profile.Value("libraries", "lib2") != "C:\\LIBS\\MORE") Fault("a setting is not kept");
+  if (profile.Value("libraries", "lib2") != "C:\\LIBS\\MORE") fuzz::Fault("a setting is not kept");
   profile.Remove("LIBRARIES", "LIB1");
   (void)profile.Entries("LIBRARIES");
 }
@@ -31,9 +23,9 @@ void ChangeProfile(std::string_view text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  fuzz::Example::Get();
+  const fuzz::Example& example = fuzz::Example::Get();  // which decides where the settings are
   const std::string_view text = fuzz::AsText(data, size);
-  fuzz::Example::Get().Put(platform::SettingsPath(), text);
+  example.Put(platform::SettingsPath(), text);
   ChangeProfile(text);
 
   (void)libstore::ConfiguredLibraries::ReadLibrarySettings();
@@ -44,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   (void)projecttools::ParseBomFormat(settings->lines[settings->kFormat]);
   if (projecttools::SaveBomSettings(*settings, user)) {
     const auto saved = projecttools::ReadBomSettings(user);
-    if (!saved || saved->lines != settings->lines) Fault("saved BOM settings read otherwise");
+    if (!saved || saved->lines != settings->lines) fuzz::Fault("saved BOM settings read otherwise");
   }
   return 0;
 }
