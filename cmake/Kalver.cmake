@@ -29,6 +29,17 @@ if(KALVER_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(KALVER_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+    message(FATAL_ERROR "The fuzz targets need clang, for libFuzzer")
+  endif()
+  # Everything is instrumented, so that coverage guides the fuzzer through the libraries too.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all
+                      -fno-omit-frame-pointer -gline-tables-only)
+  add_compile_definitions(_GLIBCXX_ASSERTIONS)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
 
 add_custom_target(programs)

@@ -6,6 +6,11 @@ build_packages=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins libgl-dev fon
 test_packages=(libgtest-dev libgmock-dev xvfb xauth xdotool openbox x11-utils
                gnumeric pcb-rnd-core pcb-rnd-import-net)
 bench_packages=(libgtest-dev libgmock-dev libbenchmark-dev)
+# libFuzzer comes with clang's runtime; llvm names the lines of a fault's stack. Clang 14, Debian's
+# default, rejects some of our ranges.
+fuzz_packages=(clang-16 libclang-rt-16-dev llvm-16)
+fuzz_compiler=clang++-16
+fuzz_symbolizer=/usr/lib/llvm-16/bin/llvm-symbolizer
 
 # need PACKAGE...: installs the Debian packages that are missing.
 need() {
