@@ -1,6 +1,7 @@
 #include "objecteditor/dialogs/dialog_parts.h"
 
 #include <charconv>
+#include <cstdint>
 
 #include "platform/system/text.h"
 
@@ -43,6 +44,17 @@ void EndOnOkOrCancel(Dialog& dialog, const Event& event, int ok, int cancel) {
 }
 
 uint16_t ReadUnsigned(const Control& field) { return ReadNumber<uint16_t>(field); }
+
+int64_t ReadWholeUnsigned(const Control& field) {
+  const std::string text(Trim(field.Text()));
+  const char* const end = text.data() + text.size();
+  uint64_t number = 0;
+  const auto [stop, error] = std::from_chars(text.data(), end, number);
+  if (stop != end) return 0;
+  // Too large even for this, it still is a number, and one that fits no field.
+  if (error == std::errc::result_out_of_range || number > uint64_t(INT64_MAX)) return INT64_MAX;
+  return int64_t(number);
+}
 
 int16_t ReadSigned(const Control& field) { return ReadNumber<int16_t>(field); }
 

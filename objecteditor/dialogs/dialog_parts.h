@@ -1,6 +1,7 @@
 // What the editor's dialogs have in common.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ void EndOnOkOrCancel(platform::Dialog& dialog, const platform::Event& event, int
 
 // The 16-bit number that a field holds. Anything else reads as 0.
 uint16_t ReadUnsigned(const platform::Control& field);
+// An unsigned number however large, for a value that is refused when it does not fit its field.
+// Anything else reads as 0.
+int64_t ReadWholeUnsigned(const platform::Control& field);
 int16_t ReadSigned(const platform::Control& field);
 
 // Gives `color` when the colour dialog is cancelled.

@@ -19,7 +19,7 @@ const Item DRAW_TEXT = Column({
 
 // The height is stored in 16 bits. One beyond them is refused, and the dialog stays for another.
 bool AcceptHeight(const Dialog& dialog, User& user) {
-  if (Narrow(ReadUnsigned(dialog[kHeight]))) return true;
+  if (Narrow(ReadWholeUnsigned(dialog[kHeight]))) return true;
   user.Tell(DoesNotFitMessage());
   return false;
 }
@@ -44,7 +44,7 @@ bool RunDrawTextDialog(std::string& text, int16_t& height, User& user,
   dialog[kHeight].SetText(std::to_string(height));
   if (dialog.Run() != kConfirmed) return false;
   text = dialog[kText].Text();
-  height = *Narrow(ReadUnsigned(dialog[kHeight]));  // AcceptHeight let it through
+  height = *Narrow(ReadWholeUnsigned(dialog[kHeight]));  // AcceptHeight let it through
   return true;
 }
 

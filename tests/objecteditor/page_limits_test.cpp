@@ -96,9 +96,11 @@ TEST_F(PageLimits, ATextHeightBeyondSixteenBitsIsRefusedAndTheDialogStays) {
   NewSymbol();
   desktop.WillWorkDialog("Draw Text", [&](const test::Pilot& dialog) {
     dialog.Type(101, "Tall");
-    dialog.Type(105, "40000");
-    dialog.Click(102);
-    EXPECT_THAT(desktop.TakeTexts(), ElementsAre(kTooLarge));
+    for (const char* height : {"40000", "70000", "99999999999999999999999"}) {
+      dialog.Type(105, height);
+      dialog.Click(102);
+      EXPECT_THAT(desktop.TakeTexts(), ElementsAre(kTooLarge)) << height;
+    }
     dialog.Type(105, "32767");
     dialog.Click(102);
   });
