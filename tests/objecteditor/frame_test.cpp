@@ -41,6 +41,22 @@ TEST(StartUp, InputDuringTheSplashTakesEffectInItsOrderWhenTheSplashEnds) {
   EXPECT_EQ(desktop.TakeQuitRequest(), 0);
 }
 
+TEST(StartUp, TheCloseButtonDuringTheSplashWaitsForItsEnd) {
+  test::Sandbox sandbox;
+  test::FakeClock clock;
+  test::Desktop desktop(sandbox);
+  Frame frame;
+  const test::Pilot pilot(frame.Window());
+  clock.Advance(platform::Milliseconds(1000));
+  pilot.PressCloseButton();
+  EXPECT_TRUE(pilot.IsVisible(Frame::kSplash));
+  EXPECT_EQ(desktop.TakeQuitRequest(), std::nullopt);
+
+  clock.Advance(platform::Milliseconds(2500));
+  test::Settle();
+  EXPECT_EQ(desktop.TakeQuitRequest(), 0);
+}
+
 TEST(StatusStrip, WritesMilsAsInchesOfOneWidth) {
   for (const auto& [mils, text] :
        {std::pair{50, "  0.050"}, {-50, " -0.050"}, {16000, " 16.000"}, {-15000, "-15.000"}}) {

@@ -21,6 +21,10 @@ bool IsMouse(const QEvent& event) {
   }
 }
 
+bool IsShortcutOrClose(const QEvent& event) {
+  return event.type() == QEvent::Shortcut || event.type() == QEvent::Close;
+}
+
 // A dialog that the input before a key has opened takes it instead.
 QWidget* KeyTarget(QWidget* receiver) {
   QWidget* modal = QApplication::activeModalWidget();
@@ -60,10 +64,24 @@ void DeliverMouse(WindowState& window, const QMouseEvent& held) {
   QApplication::sendEvent(target, &event);
 }
 
+// A menu's letter or the window's close button, as the window would have taken it then; a dialog
+// that earlier input has opened is in the way.
+void DeliverToReceiver(WindowState& window, const HeldEvent& held) {
+  const QWidget* modal = QApplication::activeModalWidget();
+  if (!held.receiver || (modal && held.receiver->window() != modal)) return;
+  if (held.event->type() == QEvent::Close) {
+    if (window.top) window.top->close();
+    return;
+  }
+  QApplication::sendEvent(held.receiver, held.event.get());
+}
+
 void Deliver(WindowState& window, const HeldEvent& held) {
   const bool before = std::exchange(window.delivering_held_input, true);
   if (IsMouse(*held.event)) {
     DeliverMouse(window, static_cast<const QMouseEvent&>(*held.event));
+  } else if (IsShortcutOrClose(*held.event)) {
+    DeliverToReceiver(window, held);
   } else if (QWidget* target = KeyTarget(held.receiver)) {
     QApplication::sendEvent(target, held.event.get());
   }
@@ -100,7 +118,7 @@ void DeliverInTurn(const std::weak_ptr<WindowState>& weak, int turn) {
 }  // namespace
 
 void HoldInput(WindowState& window, QWidget& receiver, const QEvent& event) {
-  if (IsKey(event) || IsMouse(event)) {
+  if (IsKey(event) || IsMouse(event) || IsShortcutOrClose(event)) {
     window.held_input.push_back({&receiver, std::unique_ptr<QEvent>(event.clone())});
   }
 }

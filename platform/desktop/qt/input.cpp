@@ -64,12 +64,15 @@ class InputWatcher : public QObject {
 
  private:
   bool eventFilter(QObject* receiver, QEvent* event) override {
-    if (!event->isInputEvent() && event->type() != QEvent::Shortcut) return false;
+    // The window manager's close waits with the rest; the programs never close a window so.
+    const bool close = event->type() == QEvent::Close && receiver == window_->top;
+    if (!event->isInputEvent() && event->type() != QEvent::Shortcut && !close) return false;
     auto* widget = qobject_cast<QWidget*>(receiver);
     if (!widget || widget->window() != window_->top) return false;
     const bool waiting = window_->input_blocked || !window_->held_input.empty();
     if (waiting && !window_->delivering_held_input) {
       HoldInput(*window_, *widget, *event);
+      if (close) event->ignore();  // else the window would go at once
       return true;
     }
     if (event->type() == QEvent::KeyPress) return OnKey(*widget, *static_cast<QKeyEvent*>(event));
