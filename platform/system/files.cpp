@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <utility>
 
@@ -57,17 +56,6 @@ class Replacement {
   bool IsOpen() const { return descriptor_ >= 0; }
 
   bool Commit(std::string_view bytes) { return WriteAll(descriptor_, 0, bytes) && Finish(); }
-
-  bool Commit(const RandomAccess& source) {
-    constexpr int64_t kPiece = 1 << 20;
-    const int64_t size = source.Size().value_or(-1);
-    std::string piece;
-    for (int64_t at = 0; at < size; at += kPiece) {
-      piece.resize(std::min(kPiece, size - at));
-      if (!source.Read(at, piece) || !WriteAll(descriptor_, at, piece)) return false;
-    }
-    return size >= 0 && Finish();
-  }
 
  private:
   bool Finish() {
@@ -124,13 +112,6 @@ FileResult<> AppendToFile(std::string_view path, std::string_view bytes) {
     [[maybe_unused]] const int cut = truncate(native.c_str(), former_size);
   }
   if (!written || !closed) return FileError::Write;
-  return {};
-}
-
-FileResult<> ReplaceFile(std::string_view path, const RandomAccess& bytes) {
-  Replacement replacement(FollowLinks(path));
-  if (!replacement.IsOpen()) return FileError::Open;
-  if (!replacement.Commit(bytes)) return FileError::Write;
   return {};
 }
 

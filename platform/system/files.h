@@ -8,8 +8,6 @@
 
 namespace platform {
 
-class RandomAccess;
-
 enum class FileError { Open, Read, Write };
 
 template <typename T = void>
@@ -20,8 +18,6 @@ FileResult<std::string> ReadFile(std::string_view path);
 // Writes beside the file's place and renames over it, keeping permissions and following links.
 // FileError::Open says that nothing can be created there, or that the file is write-protected.
 FileResult<> ReplaceFile(std::string_view path, std::string_view bytes);
-// The same with bytes that are read a piece at a time, so that they need not all be in memory.
-FileResult<> ReplaceFile(std::string_view path, const RandomAccess& bytes);
 
 // Adds the bytes at the end of an existing file, in place, so that the file keeps its owner and
 // needs no right to its folder. A failure cuts the file back to its former length.

@@ -8,25 +8,28 @@ namespace platform {
 namespace {
 
 constexpr std::string_view kMark = "\xD7KVchng\x0E";
-constexpr int64_t kTrailerSize = 3 * sizeof(int64_t) + kMark.size();
+constexpr int64_t kTrailerSize = 4 * sizeof(int64_t) + kMark.size();
 
-int64_t Checksum(int64_t at, std::string_view writes) {
-  const std::string summed = ByteWriter().I64(at).Bytes(writes).Take();
+// Over the tail as well: the disk need not keep the order of one write's pages, so a record that
+// reached it is no proof that the tail it points into did.
+int64_t Checksum(int64_t base, int64_t at, std::string_view tail, std::string_view writes) {
+  const std::string summed = ByteWriter().I64(base).I64(at).Bytes(tail).Bytes(writes).Take();
   uint64_t hash = 0xCBF29CE484222325;
   for (const char byte : summed) hash = (hash ^ uint8_t(byte)) * 0x100000001B3;
   return int64_t(hash);
 }
 
-// Each write as its offset, its length and its bytes, then the trailer that says where the record
-// begins, how long its writes are and what they sum to.
+// Each write as its offset, its length and its bytes, then the trailer that says where the tail
+// and the record begin, how long its writes are and what tail and writes sum to.
 std::string ChangeRecord(const Overlay& changes, int64_t at) {
   ByteWriter writes;
   for (const auto& [offset, bytes] : changes.Patches()) {
     writes.I64(offset).I32(bytes.size()).Bytes(bytes);
   }
+  const int64_t base = changes.BaseSize();
   const int64_t length = writes.Size();
-  const int64_t sum = Checksum(at, writes.Data());
-  return writes.I64(at).I64(length).I64(sum).Bytes(kMark).Take();
+  const int64_t sum = Checksum(base, at, changes.Tail(), writes.Data());
+  return writes.I64(base).I64(at).I64(length).I64(sum).Bytes(kMark).Take();
 }
 
 bool PutInPlace(DiskFile& file, const Overlay& change) {
@@ -58,15 +61,19 @@ std::unique_ptr<Overlay> UnfinishedChange(const RandomAccess& file) {
   std::array<char, kTrailerSize> trailer_bytes;
   if (size < kTrailerSize || !file.Read(size - kTrailerSize, trailer_bytes)) return nullptr;
   ByteReader trailer({trailer_bytes.data(), trailer_bytes.size()});
+  const int64_t base = trailer.I64();
   const int64_t at = trailer.I64();
   const int64_t length = trailer.I64();
   const int64_t sum = trailer.I64();
-  if (trailer.Bytes(kMark.size()) != kMark || at < 0 || length < 0 || at > size - kTrailerSize ||
-      length != size - kTrailerSize - at) {
+  if (trailer.Bytes(kMark.size()) != kMark || base < 0 || base > at || length < 0 ||
+      at > size - kTrailerSize || length != size - kTrailerSize - at) {
     return nullptr;
   }
+  std::string tail(at - base, '\0');
   std::string record(length, '\0');
-  if (!file.Read(at, record) || Checksum(at, record) != sum) return nullptr;
+  if (!file.Read(base, tail) || !file.Read(at, record) || Checksum(base, at, tail, record) != sum) {
+    return nullptr;
+  }
   auto change = std::make_unique<Overlay>(file, at);
   for (ByteReader writes(record); writes.Remaining() > 0;) {
     const int64_t offset = writes.I64();

@@ -106,7 +106,8 @@ TEST(Journal, AChangeInPlaceReadsAsBeforeOrAsAfterWhicheverCallFails) {
   }
 }
 
-// A record left by a crash is taken only when every byte of it is as written.
+// A record left by a crash is taken only when every byte of it, and of the tail that it points
+// into, is as written.
 TEST(Journal, ADamagedRecordIsNoChange) {
   test::Sandbox sandbox;
   const std::string path = sandbox.Write("file", std::string(100, 'a'));
@@ -127,7 +128,8 @@ TEST(Journal, ADamagedRecordIsNoChange) {
   for (const std::string& damaged :
        {at_end(32 + 2 + 1, "x"), at_end(32, ByteWriter().I64(INT64_MAX).Data()),
         at_end(24, ByteWriter().I64(INT64_MAX).Data()), at_end(24, ByteWriter().I64(-14).Data()),
-        at_end(1, "x"), left.substr(1), left.substr(0, left.size() - 1)}) {
+        at_end(1, "x"), left.substr(1), left.substr(0, left.size() - 1),
+        left.substr(0, 100) + "x" + left.substr(101)}) {
     sandbox.Write("file", damaged);
     EXPECT_EQ(Seen(path), damaged);
   }
