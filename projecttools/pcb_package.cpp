@@ -14,9 +14,9 @@ std::optional<std::string> ReadPcbSetting(platform::User& user) {
   return entries.empty() ? "\\PCB" : entries.front().value;
 }
 
-bool RemoveOutput(std::string_view path, platform::User& user) {
+bool RemoveOutput(std::string_view path, platform::User& user, std::string_view shown) {
   if (!platform::FileExists(path) || platform::RemoveFile(path)) return true;
-  user.Tell(FileErrorMessage(platform::FileError::Write, path));
+  user.Tell(FileErrorMessage(platform::FileError::Write, shown.empty() ? path : shown));
   return false;
 }
 

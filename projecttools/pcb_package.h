@@ -17,7 +17,8 @@ inline constexpr std::string_view kChangeOrderMarker = "*KALVER-ECO*";
 // The first value of [PCB] in the settings, as it stands. None after a message.
 std::optional<std::string> ReadPcbSetting(platform::User& user);
 
-// True when there is no such file afterwards; false after a message.
-bool RemoveOutput(std::string_view path, platform::User& user);
+// True when there is no such file afterwards; false after a message, which names the file by
+// `shown` where that is given.
+bool RemoveOutput(std::string_view path, platform::User& user, std::string_view shown = {});
 
 }  // namespace projecttools

@@ -35,11 +35,12 @@ std::optional<std::string> ReadInput(std::string_view path, User& user) {
 }
 
 bool WriteOutput(std::string_view path, std::string_view bytes,
-                 std::initializer_list<std::string_view> inputs, User& user) {
+                 std::initializer_list<std::string_view> inputs, User& user,
+                 std::string_view shown) {
   const bool is_input = std::ranges::any_of(
       inputs, [&](std::string_view input) { return platform::IsSameFile(input, path); });
   const auto written = is_input ? FileError::Open : platform::ReplaceFile(path, bytes);
-  if (!written) user.Tell(FileErrorMessage(written.Error(), path));
+  if (!written) user.Tell(FileErrorMessage(written.Error(), shown.empty() ? path : shown));
   return static_cast<bool>(written);
 }
 

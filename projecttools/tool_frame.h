@@ -49,8 +49,10 @@ int ToolMain(int argc, char** argv, const Tool& tool, const ToolRun& run);
 
 std::optional<std::string> ReadInput(std::string_view path, platform::User& user);
 
-// Replaces the file whole or not at all, and never one of the run's `inputs`.
+// Replaces the file whole or not at all, and never one of the run's `inputs`. A failure names the
+// file by `shown` where that is given.
 bool WriteOutput(std::string_view path, std::string_view bytes,
-                 std::initializer_list<std::string_view> inputs, platform::User& user);
+                 std::initializer_list<std::string_view> inputs, platform::User& user,
+                 std::string_view shown = {});
 
 }  // namespace projecttools

@@ -1,11 +1,12 @@
 #include "projecttools/backannotate/back_annotation.h"
 
-#include "platform/desktop/application.h"
 #include "platform/system/format.h"
 #include "platform/system/paths.h"
 #include "projecttools/backannotate/change_file.h"
 #include "projecttools/backannotate/page_rewriter.h"
 #include "projecttools/page_list.h"
+#include "projecttools/pcb_package.h"
+#include "projecttools/tool_frame.h"
 
 namespace projecttools {
 namespace {
@@ -59,14 +60,8 @@ Outcome Annotate(const std::string& project_path, PageListResult pages, User& us
 
 // A listing is kept only when it has something to say.
 bool CloseListing(const ErrorListing& listing, std::string_view shown, User& user) {
-  FileResult<> closed = {};
-  if (listing.HasErrors()) {
-    closed = listing.Save();
-  } else if (FileExists(listing.Path()) && !RemoveFile(listing.Path())) {
-    closed = FileError::Write;
-  }
-  if (!closed) user.Tell(FileErrorMessage(closed.Error(), shown));
-  return static_cast<bool>(closed);
+  if (!listing.HasErrors()) return RemoveOutput(listing.Path(), user, shown);
+  return WriteOutput(listing.Path(), listing.Text(), {}, user, shown);
 }
 
 }  // namespace
