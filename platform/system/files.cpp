@@ -55,17 +55,15 @@ class Replacement {
 
   bool IsOpen() const { return descriptor_ >= 0; }
 
-  bool Commit(std::string_view bytes) { return WriteAll(descriptor_, 0, bytes) && Finish(); }
-
- private:
-  bool Finish() {
-    if (fsync(descriptor_) != 0) return false;
+  bool Commit(std::string_view bytes) {
+    if (!WriteAll(descriptor_, 0, bytes) || fsync(descriptor_) != 0) return false;
     if (close(std::exchange(descriptor_, -1)) != 0) return false;
     if (rename(path_.c_str(), target_.c_str()) != 0) return false;
     path_.clear();
     return true;
   }
 
+ private:
   fs::path target_;
   fs::path path_;
   int descriptor_ = -1;
