@@ -1,5 +1,7 @@
 #include "libstore/library.h"
 
+#include "platform/system/journal.h"
+
 namespace libstore {
 
 platform::FileResult<> CreateEmptyLibrary(std::string_view path) {

@@ -11,7 +11,6 @@
 #include "libstore/name_index.h"
 #include "libstore/records.h"
 #include "platform/system/files.h"
-#include "platform/system/journal.h"
 #include "platform/system/overlay.h"
 #include "platform/system/random_access.h"
 

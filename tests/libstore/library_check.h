@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "libstore/library.h"
+#include "platform/system/journal.h"
 #include "platform/system/text.h"
 #include "tests/support/sandbox.h"
 
