@@ -151,8 +151,19 @@ TEST_F(Compiler, ListsABadEntryAndGoesOn) {
     EXPECT_EQ(Names("out.ldx"), (keeps_next_label ? Texts{"GOOD", "NEXT"} : Texts{"GOOD"}));
     EXPECT_THAT(TakeMessages(), ElementsAre(Message{"Errors Found while Compiling\nout.ldx"}));
   }
-  Compile(PartLines("MULTIPLE M") + "2 0\nT\nA\n0\n");
-  EXPECT_EQ(Listing(), NotEnough(26, ""));
+}
+
+TEST_F(Compiler, AMultipleReadsTheSectionLinesBeyondTheEndAsEmpty) {
+  const std::string head = Hex("0100 0000 0000 'U' 000000") + Zeros(36) + Hex("0200 0000");
+  const std::string ended = PartLines("MULTIPLE M") + "2 0\nT\nA\n0\n";
+  Compile(ended);
+  EXPECT_EQ(RecordBytes("out.ldx", MULTIPLE, "M"),
+            Hex("0700 00 'M' 00 'T' 00 'A' 00") + head + Hex("0300 0500 0000  0000 0000 0000"));
+  Compile(ended + "B\n");
+  EXPECT_EQ(
+      RecordBytes("out.ldx", MULTIPLE, "M"),
+      Hex("0900 00 'M' 00 'T' 00 'A' 00 'B' 00") + head + Hex("0300 0500 0000  0700 0000 0000"));
+  EXPECT_THAT(TakeTexts(), IsEmpty());
 }
 
 TEST_F(Compiler, LeavesAnAbandonedDrawingForTheNextRecordToOverwrite) {
