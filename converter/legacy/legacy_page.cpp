@@ -34,7 +34,10 @@ enum RecordCode : uint8_t {
   kGeneratorDown = 16,
 };
 
-LegacyPoint ReadPoint(ByteReader& in) { return {in.I16(), in.I16()}; }
+// A page has no places left of or above its corner.
+LegacyPoint ReadPoint(ByteReader& in) { return {in.U16(), in.U16()}; }
+// A generator's text may lie left of or above its place.
+LegacyPoint ReadOffset(ByteReader& in) { return {in.I16(), in.I16()}; }
 
 // Parts, generators and texts begin with the two corners of their extent; the first places them.
 LegacyPoint ReadPlace(ByteReader& in) {
@@ -63,7 +66,7 @@ std::optional<LegacyPageRecord> ReadRecord(RecordCode code, ByteReader& in) {
     case kWireAcross:
     case kWireDown: return WirePiece{ReadPoint(in), ReadPoint(in), code == kWireDown};
     case kGeneratorAcross:
-    case kGeneratorDown: return Generator{ReadPlace(in), ReadPoint(in), TextAfter(in, 0)};
+    case kGeneratorDown: return Generator{ReadPlace(in), ReadOffset(in), TextAfter(in, 0)};
     case kThickAcross:
     case kThickDown: return ReadLine(in, LineType::Thick);
     case kDottedAcross:

@@ -17,19 +17,23 @@ class Discovery {
   Discovery(const std::string& design_stem, PartSources& sources, Conversion& conversion)
       : top_stem_(design_stem), sources_(sources), conversion_(conversion) {}
 
+  // The top design is searched first as the design, and once more as a level if one of its levels
+  // uses it.
   Hierarchy Run() {
-    std::optional<std::string> stem = top_stem_;
-    while (stem && SearchDesign(*stem)) stem = NewestUnvisited();
+    bool goes_on = SearchDesign(top_stem_, /*as_level=*/false);
+    for (auto stem = NewestUnvisited(); goes_on && stem; stem = NewestUnvisited()) {
+      goes_on = SearchDesign(*stem, /*as_level=*/true);
+    }
     return std::move(found_);
   }
 
  private:
   // Says whether the search goes on. A missing part ends the search of its design, which the
-  // search of the others outlives unless it is the top design.
-  bool SearchDesign(const std::string& stem) {
+  // search of the others outlives unless it is the top design's first.
+  bool SearchDesign(const std::string& stem, bool as_level) {
     bool whole = true;
     for (int number = 1; whole && (number == 1 || HasLegacyPage(stem, number)); ++number) {
-      if (number > 1 && stem != top_stem_) AddLaterPage(stem, number);
+      if (number > 1 && as_level) AddLaterPage(stem, number);
       const auto page = ReadLegacyPage(LegacyPagePath(stem, number), conversion_);
       if (!conversion_.GoesOn()) return false;
       whole = SearchPage(*page);
@@ -38,7 +42,7 @@ class Discovery {
     for (HierarchicalPageEntry& entry : found_.pages) {
       if (platform::EqualsNoCase(entry.stem, stem)) entry.visited = true;
     }
-    return whole || stem != top_stem_;
+    return whole || as_level;
   }
 
   // Says whether the page holds no missing part.
@@ -68,9 +72,7 @@ class Discovery {
     const auto is_known = [&](const auto& entry) {
       return platform::EqualsNoCase(entry.stem, stem);
     };
-    if (std::ranges::none_of(found_.pages, is_known)) {
-      found_.pages.push_back({stem, 1, platform::EqualsNoCase(stem, top_stem_)});
-    }
+    if (std::ranges::none_of(found_.pages, is_known)) found_.pages.push_back({stem, 1});
   }
 
   void AddLaterPage(const std::string& stem, int number) {

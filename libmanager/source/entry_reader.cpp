@@ -121,9 +121,8 @@ std::vector<PinOverride> ReadConnectorPins(SourceFile& source) {
 
 std::vector<SectionRecord> ReadMultipleSections(SourceFile& source, size_t count) {
   std::vector<SectionRecord> sections;
+  // A section's lines are not checked, so past the end of the file they read as empty.
   while (sections.size() < count && !source.IsAbandoned()) {
-    // No line of a section is checked, so the end of the file would pass for any number of them.
-    if (source.AtEnd()) source.CheckParmCount(1, 0, "");
     SectionRecord& section = sections.emplace_back();
     section.template_name = source.ReadSourceLine();
     section.id = source.ReadSourceLine();

@@ -44,9 +44,11 @@ PointsTail ReadPolygon(SourceFile& source, Fields& fields, GraphicItemHead& head
   const int vertices = fields.Number();
   ReadPen(fields, head);
   head.point = fields.Point();
-  if (vertices < 1 || size_t(vertices) > kMaxPolygonVertices) {
-    source.Refuse("POLYGON DOES NOT HAVE 1 TO 8 VERTICES");
-    if (vertices < 1) source.Abandon();
+  constexpr std::string_view kNotPolygon = "POLYGON DOES NOT HAVE 1 TO 8 VERTICES";
+  if (vertices < 1) {
+    source.RefuseAndAbandon(kNotPolygon);
+  } else if (size_t(vertices) > kMaxPolygonVertices) {
+    source.Refuse(kNotPolygon);
   }
   PointsTail tail;
   for (int i = 1; i < vertices && !source.IsAbandoned(); ++i) {
@@ -109,10 +111,7 @@ std::optional<std::string> PixelsOfLine(std::string_view line) {
 std::optional<GraphicItem> ReadBitmap(SourceFile& source, Fields& fields, GraphicItemHead& head) {
   head.point = fields.Point();
   BitmapTail bitmap{fields.Number(), fields.Number(), fields.Number()};
-  if (!bitmap.HasValidSize()) {
-    source.Refuse("BITMAP SIZE IS NOT VALID");
-    source.Abandon();
-  }
+  if (!bitmap.HasValidSize()) source.RefuseAndAbandon("BITMAP SIZE IS NOT VALID");
   if (source.IsAbandoned()) return std::nullopt;
 
   while (bitmap.pixels.size() < bitmap.ByteCount()) {
@@ -135,10 +134,7 @@ std::optional<GraphicItem> CompileGraphicItem(SourceFile& source) {
   Fields fields(source);
   GraphicItem item{{GraphicItemKindFromName(fields.Word())}};
   switch (item.head.kind) {
-    case None:
-      source.Refuse("ITEM KEYWORD IS NOT KNOWN");
-      source.Abandon();
-      break;
+    case None: source.RefuseAndAbandon("ITEM KEYWORD IS NOT KNOWN"); break;
     case BITMAP: return ReadBitmap(source, fields, item.head);
     case TEXT: item.tail = ReadText(source, fields, item.head); break;
     case SYMBOL: item.tail = ReadSymbolUse(source, fields, item.head); break;

@@ -39,6 +39,16 @@ void SourceFile::Warning(std::string_view pattern) {
 
 void SourceFile::Refuse(std::string_view reason) {
   if (abandoned_ || std::exchange(refused_, true)) return;
+  ListRefusal(reason);
+}
+
+void SourceFile::RefuseAndAbandon(std::string_view reason) {
+  if (abandoned_) return;
+  ListRefusal(reason);
+  refused_ = abandoned_ = true;
+}
+
+void SourceFile::ListRefusal(std::string_view reason) {
   diagnostics_.listing.AddError(Format("ERROR: %s FOR LINE, %d", reason, diagnostics_.line_count));
 }
 
@@ -73,8 +83,7 @@ int16_t Fields::Number() {
 size_t Fields::Count() {
   const int64_t count = AnyNumber();
   if (count >= 0 && platform::Fits16(count)) return count;
-  source_.Refuse("COUNT IS NOT WITHIN 0 TO 32767");
-  source_.Abandon();
+  source_.RefuseAndAbandon("COUNT IS NOT WITHIN 0 TO 32767");
   return 0;
 }
 

@@ -37,15 +37,21 @@ class SourceFile {
   void Error(std::string_view pattern);
   void Warning(std::string_view pattern);
   // The entry is beyond a limit. It is still read to its end, so that the next one is not lost.
+  // Only the entry's first refusal is listed.
   void Refuse(std::string_view reason);
   // There is no telling where the entry ends.
   void Abandon() { abandoned_ = true; }
+  // Both. Listed also after an earlier refusal, since the skip that follows passes over lines,
+  // maybe whole entries, that nothing else would account for.
+  void RefuseAndAbandon(std::string_view reason);
   // Too few fields are a syntax error, which abandons the entry.
   void CheckParmCount(int expected, int given, std::string_view line);
 
   void SkipToNextEntry();
 
  private:
+  void ListRefusal(std::string_view reason);
+
   std::string path_;
   std::string text_;
   platform::LineReader lines_{text_};

@@ -72,10 +72,13 @@ TEST_F(PageConversion, LevelsAreFollowedOnceEachAndStayInTheFolder) {
   WritePages("ADDER", 1, OldPage().Part(0, 0, "CARRY,H1").Part(0, 0, "../OUT,H2"));
   WritePages("CARRY", 1, OldPage().Part(0, 0, "ADDER,H1").Part(0, 0, "AMP,H2"));
   Convert("AMP.P01", PageMode::AllPages);
-  EXPECT_EQ(user.messages.at(0), (Message{"Hierarchical Pages Found\nConvert these Pages?",
+  EXPECT_EQ(user.messages.at(1), (Message{"Hierarchical Pages Found\nConvert these Pages?",
                                           Icon::Question, "Convert Hierarchical Pages"}));
   EXPECT_THAT(Outputs(), ElementsAre("AMP.SPJ", "AMP.W01", "AMP.W02"));
-  EXPECT_EQ(Listing(), "WARNING: Hierarchical Part ../OUT is Not a File Name, Not Converted\r\n");
+  EXPECT_EQ(Listing(),
+            "WARNING: Hierarchical Part ../OUT is Not a File Name, Not Converted\r\n"
+            "KALVERx Hierarchical Design allows only the first page\r\n"
+            "for Hierarchical Object - AMP\r\nSee the Manual on Conversion\r\n");
 
   WritePages("CARRY", 2);
   user = {};
@@ -89,6 +92,26 @@ TEST_F(PageConversion, LevelsAreFollowedOnceEachAndStayInTheFolder) {
               ElementsAre("ADDER.X01", "AMP.SPJ", "AMP.W01", "AMP.W02", "CARRY.X01", "CARRY.X02"));
   EXPECT_EQ(pagefiles::DecodeProjectPages(sandbox.Read("AMP.SPJ"))->size(), 2u);
   EXPECT_THAT(user.Texts(), testing::Not(testing::Contains(StartsWith("Overwrite File - CARRY"))));
+}
+
+TEST_F(PageConversion, TheTopDesignReachedAsALevelIsSearchedAsOne) {
+  parts.Add("D0", PartWithBody("#H1")).Add("H1", PartWithBody("#H1"));
+  sandbox.Write("D0.CFG", "LIBR1=PARTS.LBR\r\n");
+  WritePages("D0", 2, OldPage().Part(0, 0, "H1,X1"));
+  WritePages("H1", 1, OldPage().Part(0, 0, "D0,X2"));
+  user.answers = {Answer::Yes};
+  Convert("D0.P01", PageMode::AllPages);
+  const Message only_first{
+      "KALVERx Hierarchical Design allows only the first page\nfor Hierarchical Object - D0\n"
+      "See the Manual on Conversion",
+      Icon::Information, "Warning"};
+  EXPECT_THAT(user.messages,
+              ElementsAre(only_first,
+                          testing::Field(&Message::text, StartsWith("Hierarchical Pages Found"))));
+  EXPECT_EQ(sandbox.Read("D0.ERR"),
+            "KALVERx Hierarchical Design allows only the first page\r\n"
+            "for Hierarchical Object - D0\r\nSee the Manual on Conversion\r\n");
+  EXPECT_THAT(Outputs(), ElementsAre("D0.SPJ", "D0.W01", "D0.W02", "D0.X01", "D0.X02", "H1.X01"));
 }
 
 TEST_F(PageConversion, AMissingPartEndsTheSearchOfItsDesign) {

@@ -108,5 +108,21 @@ TEST_F(PageSections, APointBeyondSixteenBitsIsRefused) {
   EXPECT_EQ(user.Texts().at(0), "ERROR - Value Too Large for File:\n AMP.W01");
 }
 
+TEST_F(PageSections, PlacesAreUnsignedAndNeverWrapOntoThePage) {
+  EXPECT_EQ(Convert(OldPage().Wire(10, 40000, 20, 30)), EncodePage({}));
+  EXPECT_EQ(Listing(), "WARNING: Diagonal Wires will Not Convert 10,40000 20,30\r\n");
+
+  for (const OldPage& page : {OldPage().Line(0, 65000, 8, 65000), OldPage().Part(65530, 8, "DOT"),
+                              OldPage().Text(8, 65000, "T")}) {
+    sandbox.Write("AMP.W01", "former");
+    user = {};
+    user.answers = {Answer::Yes};
+    EXPECT_EQ(Convert(page), "former");
+    EXPECT_THAT(user.Texts(), ElementsAre("Overwrite File - AMP.W01",
+                                          "ERROR - Value Too Large for File:\n AMP.W01",
+                                          StartsWith("ERRORS Found")));
+  }
+}
+
 }  // namespace
 }  // namespace converter

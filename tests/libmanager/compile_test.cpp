@@ -129,6 +129,20 @@ TEST_F(Compiler, ListsABadEntryAndGoesOn) {
       {"SYMBOL S\n-1\n", refused("COUNT IS NOT WITHIN 0 TO 32767", 2), false},
       {symbol + "BITMAP 0 0 64 64 8\n", refused("BITMAP SIZE IS NOT VALID", 3), false},
       {symbol + "OVAL 0 0\n", refused("ITEM KEYWORD IS NOT KNOWN", 3), false},
+      // A refusal that abandons the entry is listed after an earlier one too, as it explains the
+      // lines that are passed over after it.
+      {"SYMBOL S1\n2\nLINE 1 2 3 40000 RED SOLID 1\nNOSUCH 1 2\n",
+       refused("NUMBER IS NOT WITHIN -32768 TO 32767", 3) + refused("ITEM KEYWORD IS NOT KNOWN", 4),
+       false},
+      {"SYMBOL S\n2\nPOINT 0 40000 RED\nPOLYGON 0 RED SOLID 1 0 0\n",
+       refused("NUMBER IS NOT WITHIN -32768 TO 32767", 3) +
+           refused("POLYGON DOES NOT HAVE 1 TO 8 VERTICES", 4),
+       false},
+      {"TEMPLATE T\n?\n?\n0 40000\n0 0\n" + Repeat("0 0 L 0 0 RED NORMAL NORMAL\n", 2) +
+           Repeat("?\n", 9) + "-1\n",
+       refused("NUMBER IS NOT WITHIN -32768 TO 32767", 4) +
+           refused("COUNT IS NOT WITHIN 0 TO 32767", 17),
+       false},
   };
   for (const auto& [source, listing, keeps_next_label] : cases) {
     SCOPED_TRACE(source.substr(0, 60));
@@ -137,8 +151,19 @@ TEST_F(Compiler, ListsABadEntryAndGoesOn) {
     EXPECT_EQ(Names("out.ldx"), (keeps_next_label ? Texts{"GOOD", "NEXT"} : Texts{"GOOD"}));
     EXPECT_THAT(TakeMessages(), ElementsAre(Message{"Errors Found while Compiling\nout.ldx"}));
   }
-  Compile(PartLines("MULTIPLE M") + "2 0\nT\nA\n0\n");
-  EXPECT_EQ(Listing(), NotEnough(26, ""));
+}
+
+TEST_F(Compiler, AMultipleReadsTheSectionLinesBeyondTheEndAsEmpty) {
+  const std::string head = Hex("0100 0000 0000 'U' 000000") + Zeros(36) + Hex("0200 0000");
+  const std::string ended = PartLines("MULTIPLE M") + "2 0\nT\nA\n0\n";
+  Compile(ended);
+  EXPECT_EQ(RecordBytes("out.ldx", MULTIPLE, "M"),
+            Hex("0700 00 'M' 00 'T' 00 'A' 00") + head + Hex("0300 0500 0000  0000 0000 0000"));
+  Compile(ended + "B\n");
+  EXPECT_EQ(
+      RecordBytes("out.ldx", MULTIPLE, "M"),
+      Hex("0900 00 'M' 00 'T' 00 'A' 00 'B' 00") + head + Hex("0300 0500 0000  0700 0000 0000"));
+  EXPECT_THAT(TakeTexts(), IsEmpty());
 }
 
 TEST_F(Compiler, LeavesAnAbandonedDrawingForTheNextRecordToOverwrite) {

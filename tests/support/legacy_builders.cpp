@@ -170,7 +170,9 @@ LegacyPageBuilder& LegacyPageBuilder::RisingLine(int x, int y, int x2, int y2) {
 
 LegacyPageBuilder& LegacyPageBuilder::Generator(int x, int y, int dx, int dy,
                                                 std::string_view text) {
-  return Record(dx == 3 || dx == -3 ? 16 : 7, {x, y, 0, 0, dx, dy}, Terminated(text));
+  ByteWriter offset;
+  return Record(dx == 3 || dx == -3 ? 16 : 7, {x, y, 0, 0},
+                Checked(offset.I16(dx).I16(dy)) + Terminated(text));
 }
 
 LegacyPageBuilder& LegacyPageBuilder::Text(int x, int y, std::string_view text, int size) {
@@ -191,7 +193,7 @@ std::string LegacyPageBuilder::Bytes() const { return Checked(ByteWriter(out_).U
 LegacyPageBuilder& LegacyPageBuilder::Record(int code, std::initializer_list<int> words,
                                              std::string_view rest) {
   out_.U8(code).U8(2 + 2 * words.size() + rest.size());
-  for (const int word : words) out_.I16(word);
+  for (const int word : words) out_.U16(word);
   return Raw(rest);
 }
 

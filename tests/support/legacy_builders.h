@@ -78,6 +78,7 @@ class LegacyLibraryBuilder {
   std::vector<Object> objects_;
 };
 
+// A page's places are unsigned.
 class LegacyPageBuilder {
  public:
   enum TextSize { kNormal, kLarge, kSmall };
