@@ -73,6 +73,21 @@ TEST_F(PageLimits, ATurnThatWouldTakeALineOffThePageIsRefused) {
   EXPECT_EQ(Saved().items, long_line);
 }
 
+TEST_F(PageLimits, AnUndoThatWouldTurnALineOffThePageIsRefused) {
+  OpenSymbol("LONG", {Line({0, 0}, {30760, 0})});
+  Preferences().rotation_increment = 90;
+  pilot.ChooseMenu(kRotateMode);
+  Click({{}});
+  Drag({}, {0, -1000});
+  // The far end goes from y = -15760 to -15800 on the page, which turned back lies at x = 32800.
+  pilot.ChooseMenu(kForceAllToSnap);
+  const Items snapped{Line({0, 0}, {0, -30800})};
+  EXPECT_EQ(Saved().items, snapped);
+  pilot.ChooseMenu(kUndo);
+  EXPECT_THAT(desktop.TakeTexts(), ElementsAre(kTooLarge));
+  EXPECT_EQ(Saved().items, snapped);
+}
+
 TEST_F(PageLimits, ARegularPolygonWithACornerOffThePageIsRefused) {
   NewSymbol();
   pilot.ChooseMenu(kViewEntirePage);
