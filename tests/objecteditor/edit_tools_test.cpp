@@ -239,9 +239,23 @@ TEST_F(EditTools, ADoubleClickEditsATextOrNamesASymbol) {
   PutSymbol(library, "PART", {kLine});
   const Items before{Text({}, {125, 0, Center, 1, "Old"}, 1), Instance({0, -500}, "PART")};
   OpenSymbol("TOP", before);
+  constexpr int kRight = kFirstJustification + 1;
+  pilot.ChooseMenu(kTextItalicBold);
+  pilot.ChooseMenu(kRight);
+  const auto checked = [&] {
+    std::vector<int> ids;
+    for (int id = kTextNormal; id <= kLastJustification; ++id) {
+      if (pilot.IsMenuChecked(id)) ids.push_back(id);
+    }
+    return ids;
+  };
   desktop.WillWorkDialog("Draw Text", [&](const test::Pilot& dialog) {
     EXPECT_EQ(dialog.Text(101), "Old");
-    EXPECT_TRUE(pilot.IsMenuChecked(kTextItalic));
+    EXPECT_THAT(checked(), testing::IsEmpty());
+    // The pop-up shows what the window remembers, not the text's own lettering.
+    desktop.WillChooseFromPopUp(std::nullopt);
+    dialog.Click(104);
+    EXPECT_THAT(checked(), ElementsAre(kTextItalicBold, kRight));
     desktop.WillChooseFromPopUp(kTextBold);
     dialog.Click(104);
     dialog.Type(101, "New");
@@ -250,8 +264,8 @@ TEST_F(EditTools, ADoubleClickEditsATextOrNamesASymbol) {
   });
   child.DoubleClick(kCanvas, PixelOf({0, 100}));
   EXPECT_EQ(Mode(), "Object Specific Edit Mode");
-  EXPECT_TRUE(pilot.IsMenuChecked(kTextNormal));
-  EXPECT_FALSE(frame.State().attributes.bold);
+  EXPECT_THAT(checked(), ElementsAre(kTextItalicBold, kRight));
+  EXPECT_TRUE(frame.State().attributes.italic && frame.State().attributes.bold);
 
   Click({{500, -500}});
   EXPECT_THAT(desktop.TakeTexts(), ElementsAre("PART"));
