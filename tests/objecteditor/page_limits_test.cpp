@@ -73,19 +73,28 @@ TEST_F(PageLimits, ATurnThatWouldTakeALineOffThePageIsRefused) {
   EXPECT_EQ(Saved().items, long_line);
 }
 
-TEST_F(PageLimits, AnUndoThatWouldTurnALineOffThePageIsRefused) {
-  OpenSymbol("LONG", {Line({0, 0}, {30760, 0})});
+// The far end of the line lies at x = 32760 on the page. Snapped after a move or a turn, undoing
+// the change would take it to 32800.
+TEST_F(PageLimits, AnUndoThatWouldTakeALineOffThePageIsRefused) {
+  const Items long_line{Line({0, 0}, {30760, 0})};
+  const auto expect_refused_undo = [&](const Items& snapped) {
+    pilot.ChooseMenu(kForceAllToSnap);
+    EXPECT_EQ(Saved().items, snapped);
+    pilot.ChooseMenu(kUndo);
+    EXPECT_THAT(desktop.TakeTexts(), ElementsAre(kTooLarge));
+    EXPECT_EQ(Saved().items, snapped);
+  };
+  OpenSymbol("LONG", long_line);
+  pilot.ChooseMenu(kMoveMode);
+  Drag({200, 0}, {100, 0});
+  expect_refused_undo({Line({-100, 0}, {30700, 0})});
+
+  OpenSymbol("LONG", long_line);
   Preferences().rotation_increment = 90;
   pilot.ChooseMenu(kRotateMode);
   Click({{}});
   Drag({}, {0, -1000});
-  // The far end goes from y = -15760 to -15800 on the page, which turned back lies at x = 32800.
-  pilot.ChooseMenu(kForceAllToSnap);
-  const Items snapped{Line({0, 0}, {0, -30800})};
-  EXPECT_EQ(Saved().items, snapped);
-  pilot.ChooseMenu(kUndo);
-  EXPECT_THAT(desktop.TakeTexts(), ElementsAre(kTooLarge));
-  EXPECT_EQ(Saved().items, snapped);
+  expect_refused_undo({Line({0, 0}, {0, -30800})});
 }
 
 TEST_F(PageLimits, ARegularPolygonWithACornerOffThePageIsRefused) {
