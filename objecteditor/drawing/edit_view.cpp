@@ -52,11 +52,9 @@ platform::Point EditView::PageToPixel(LongPoint point) const {
           canvas_height_ - LengthToPixels(point.y - clip_.bottom)};
 }
 
-Point EditView::PixelToPage(platform::Point pixel) const {
-  // Zoomed far out, the view shows more than can be stored. The pointer stops at that edge, as it
-  // stops at the edge of the screen: it is where the user points, not a value worked out.
-  return NearestOnPage({clip_.left + ZoomToPage(PixelsToDevice(pixel.x)),
-                        clip_.bottom + ZoomToPage(PixelsToDevice(canvas_height_ - pixel.y))});
+LongPoint EditView::PixelToPage(platform::Point pixel) const {
+  return {clip_.left + ZoomToPage(PixelsToDevice(pixel.x)),
+          clip_.bottom + ZoomToPage(PixelsToDevice(canvas_height_ - pixel.y))};
 }
 
 unsigned EditView::Outcode(LongPoint point) const {

@@ -41,7 +41,8 @@ class EditView {
   int64_t ZoomToDevice(int64_t length) const;
   int64_t ZoomToPage(int64_t length) const;
   platform::Point PageToPixel(LongPoint point) const;
-  Point PixelToPage(platform::Point pixel) const;
+  // Zoomed far out, the view shows more than can be stored, and so may the point.
+  LongPoint PixelToPage(platform::Point pixel) const;
 
   // False when nothing of the segment is in view. Otherwise its ends are moved into the view.
   bool ClipSegment(LongPoint& from, LongPoint& to) const;

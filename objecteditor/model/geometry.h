@@ -46,8 +46,8 @@ constexpr bool FitsPage(LongPoint point) { return Narrow(point).has_value(); }
 // What the user is told when a value that Narrow refused was asked for.
 platform::Message DoesNotFitMessage();
 
-// The nearest point that can be stored. Only for where the user points and for what is only looked
-// at, never for what is built or saved.
+// The nearest point that can be stored. Only for what is only looked at, never for what is built,
+// moved or saved.
 constexpr Point NearestOnPage(LongPoint point) {
   const auto limit = [](int64_t v) {
     return static_cast<int16_t>(std::clamp<int64_t>(v, INT16_MIN, INT16_MAX));

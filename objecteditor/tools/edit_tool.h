@@ -19,9 +19,12 @@ class EditTool : public Tool {
 
  protected:
   // Makes a record of the object as it is now the one that Undo uses.
-  template <typename Record>
-  void Remember() {
-    SetUndoRecord(std::make_unique<Record>(object_));
+  template <typename Record, typename... Arguments>
+  Record& Remember(Arguments&&... arguments) {
+    auto record = std::make_unique<Record>(object_, std::forward<Arguments>(arguments)...);
+    Record& made = *record;
+    SetUndoRecord(std::move(record));
+    return made;
   }
   // From now on the object is shown as a ghost.
   void Lift();

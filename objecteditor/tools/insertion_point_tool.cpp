@@ -20,7 +20,13 @@ void MoveInsertionPointTool::MouseMove(Point point) {
   }
 }
 
+// A click where the point would round off the page is refused, and a later one may follow.
 ToolStatus MoveInsertionPointTool::LeftButtonDown(Point point) {
+  if (pressed_) return ToolStatus::kRunning;
+  if (!Snapped(point, kPinGrid)) {
+    window_.library.User().Tell(DoesNotFitMessage());
+    return ToolStatus::kRunning;
+  }
   MouseMove(point);
   pressed_ = true;
   return ToolStatus::kRunning;

@@ -27,11 +27,11 @@ void DrawPinOutline(EditView& view, const GEOMETRY& shape) {
 
 }  // namespace
 
-// Near the edge of the page the pin stays where all of it still fits.
 void PinTool::MouseMove(Point point) {
+  pointer_ = point;
   const std::optional<Point> hot_spot = Snapped(point, kPinGrid);
   if (hot_spot && NewPin(choices_, *hot_spot) && PinShapes(choices_.style, *hot_spot)) {
-    hot_spot_ = hot_spot;
+    shown_at_ = hot_spot;
   }
 }
 
@@ -44,12 +44,17 @@ ToolStatus PinTool::LeftButtonDown(Point point) {
 ToolStatus PinTool::LeftButtonUp(Point) { return pressed_ ? Accept() : ToolStatus::kRunning; }
 
 ToolStatus PinTool::Accept() {
-  if (!hot_spot_) return ToolStatus::kRunning;
-  const Point hot_spot = *std::exchange(hot_spot_, std::nullopt);
+  if (!pointer_) return ToolStatus::kRunning;
   pressed_ = false;
-  std::optional<PinTableEntry> pin = NewPin(choices_, hot_spot);
-  auto shapes = PinShapes(choices_.style, hot_spot);
-  if (!pin || !shapes) return ToolStatus::kRunning;
+  const std::optional<Point> hot_spot = Snapped(*pointer_, kPinGrid);
+  std::optional<PinTableEntry> pin = hot_spot ? NewPin(choices_, *hot_spot) : std::nullopt;
+  auto shapes = hot_spot ? PinShapes(choices_.style, *hot_spot) : std::nullopt;
+  if (!pin || !shapes) {
+    window_.library.User().Tell(DoesNotFitMessage());
+    return ToolStatus::kRunning;
+  }
+  pointer_.reset();
+  shown_at_.reset();
   window_.drawing.template_parts->pins.push_back(std::move(*pin));
   for (auto& shape : *shapes) {
     if (!window_.StoreObject(std::move(shape))) break;
@@ -63,10 +68,10 @@ ToolStatus PinTool::Accept() {
 }
 
 void PinTool::DrawFeedback(EditView& view) const {
-  if (!hot_spot_) return;
-  DrawHotSpotMark(view, *hot_spot_, DrawMode::kNormal);
+  if (!shown_at_) return;
+  DrawHotSpotMark(view, *shown_at_, DrawMode::kNormal);
   SelectRubberBandPen(view);
-  if (const auto shapes = PinShapes(choices_.style, *hot_spot_)) {
+  if (const auto shapes = PinShapes(choices_.style, *shown_at_)) {
     for (const auto& shape : *shapes) DrawPinOutline(view, *shape);
   }
 }

@@ -6,7 +6,9 @@
 
 namespace objecteditor {
 
-// The pin follows the pointer on the pin grid until a click.
+// The pin follows the pointer on the pin grid until a click. Near the edge of the page it is shown
+// where all of it last fitted, but a click places it only where the pointer is, and is refused when
+// it does not fit there.
 class PinTool : public DrawTool {
  public:
   PinTool(EditWindowRecord& window, PinChoices choices)
@@ -20,7 +22,8 @@ class PinTool : public DrawTool {
 
  private:
   PinChoices choices_;
-  std::optional<Point> hot_spot_;
+  std::optional<Point> pointer_;
+  std::optional<Point> shown_at_;
   bool pressed_ = false;
 };
 

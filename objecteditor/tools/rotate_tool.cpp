@@ -6,34 +6,41 @@
 
 namespace objecteditor {
 
-ToolStatus RotateTool::Begin() {
-  Remember<RotateUndoRecord>();
-  return EditTool::Begin();
+RotateUndoRecord* RotateTool::Record() const {
+  return window_.undo_record.get() == record_ ? record_ : nullptr;
 }
 
 ToolStatus RotateTool::LeftButtonDown(Point point) {
-  if (awaits_pivot_ && !pivot_) {
+  if (state_ == State::kPicked && !record_) {
+    record_ = &Remember<RotateUndoRecord>(window_.Preferences());
+  } else if (state_ == State::kAwaitingPivot) {
     pivot_ = point;
-    unturned_ = object_.Snapshot();
+    previous_angle_ = 0;
+    if (RotateUndoRecord* record = Record()) record->SetPivot(pivot_);
     Lift();
+    state_ = State::kTurning;
     window_.frame.Status().ShowPrompt(prompt::kAngle);
   }
   return ToolStatus::kRunning;
 }
 
 ToolStatus RotateTool::LeftButtonUp(Point) {
-  if (pivot_) return Accept();
-  awaits_pivot_ = true;
-  window_.frame.Status().ShowPrompt(prompt::kPivot);
+  if (state_ == State::kTurning) return Accept();
+  if (state_ == State::kPicked) {
+    state_ = State::kAwaitingPivot;
+    window_.frame.Status().ShowPrompt(prompt::kPivot);
+  }
   return ToolStatus::kRunning;
 }
 
 void RotateTool::MouseMove(Point point) {
-  if (!pivot_) return;
-  const std::unique_ptr<GEOMETRY> turned = unturned_->Snapshot();
-  too_large_ = !turned->RotateAbout(*pivot_, ToIncrement(window_, Direction(*pivot_, point) + 0.5),
-                                    window_.Preferences().ActiveSnapStep());
-  if (!too_large_) object_.Exchange(*turned);
+  if (state_ != State::kTurning) return;
+  const int angle = ToIncrement(window_, Direction(pivot_, point) + 0.5);
+  const int step = NormalizeAngle(angle - previous_angle_);
+  too_large_ = !object_.RotateAbout(pivot_, step, window_.Preferences().ActiveSnapStep());
+  if (too_large_) return;
+  previous_angle_ = angle;
+  if (RotateUndoRecord* record = Record()) record->SetAngle(angle);
 }
 
 ToolStatus RotateTool::Accept() {

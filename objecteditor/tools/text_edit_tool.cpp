@@ -1,17 +1,22 @@
 #include "objecteditor/tools/text_edit_tool.h"
 
 #include "objecteditor/dialogs/draw_text.h"
+#include "objecteditor/resources/menus.h"
 #include "objecteditor/windows/attribute_commands.h"
 
 namespace objecteditor {
 namespace {
 
-// Makes the lettering of a text the current one, for the dialog's Settings button to start from.
+// Makes the lettering of a text the current one. The menu checks none of it meanwhile: the dialog's
+// Settings pop-up checks what this window remembers.
 void TakeLetteringOf(const TEXT& text, EditWindowRecord& window) {
-  constexpr int kStyles[2][2] = {{kTextNormal, kTextBold}, {kTextItalic, kTextItalicBold}};
-  window.frame.State().attributes.justification = text.Justification();
-  window.checked.justification = kFirstJustification + static_cast<int>(text.Justification());
-  AttributeCommand(window, kStyles[text.IsItalic()][text.IsBold()]);
+  DrawingAttributes& attributes = window.frame.State().attributes;
+  attributes.italic = text.IsItalic();
+  attributes.bold = text.IsBold();
+  attributes.justification = text.Justification();
+  platform::Menu& menu = window.frame.EditorMenu();
+  CheckMenuRange(menu, kTextStyles, kNoCommand);
+  CheckMenuRange(menu, kJustifications, kNoCommand);
 }
 
 }  // namespace

@@ -121,27 +121,51 @@ void ToolSlots::PressOn(GEOMETRY& object, Point point) {
   if (edit_tool_) edit_tool_->MouseMove(point);
 }
 
-void ToolSlots::MouseMove(Point point) {
-  if (const Slot& tool = ActiveSlot()) tool->MouseMove(point);
+std::optional<Point> ToolSlots::PointFor(const Slot& slot, LongPoint pointer) const {
+  // It only looks, and zoomed far out the view reaches beyond what can be stored.
+  if (&slot == &view_tool_) return NearestOnPage(pointer);
+  return Narrow(pointer);
 }
 
-void ToolSlots::LeftButtonDown(Point point) {
-  if (edit_mode_ == kNoCommand || ActiveSlot()) {
-    Deliver(ActiveSlot(), [&](Tool& tool) { return tool.LeftButtonDown(point); });
-  } else if (GEOMETRY* object = PickTemplateObject(window_.drawing, point)) {
-    PressOn(*object, point);
+void ToolSlots::RefuseClick() const { window_.library.User().Tell(DoesNotFitMessage()); }
+
+void ToolSlots::MouseMove(LongPoint pointer) {
+  const Slot& tool = ActiveSlot();
+  if (!tool) return;
+  if (const std::optional<Point> point = PointFor(tool, pointer)) tool->MouseMove(*point);
+}
+
+void ToolSlots::LeftButtonDown(LongPoint pointer) {
+  press_refused_ = false;
+  if (edit_mode_ != kNoCommand && !ActiveSlot()) {
+    // Nothing can be picked where nothing can be stored.
+    const std::optional<Point> point = Narrow(pointer);
+    GEOMETRY* object = point ? PickTemplateObject(window_.drawing, *point) : nullptr;
+    if (object) PressOn(*object, *point);
+    return;
   }
+  Slot& tool = ActiveSlot();
+  if (!tool) return;
+  const std::optional<Point> point = PointFor(tool, pointer);
+  press_refused_ = !point;
+  if (press_refused_) return RefuseClick();
+  Deliver(tool, [&](Tool& pressed) { return pressed.LeftButtonDown(*point); });
 }
 
-void ToolSlots::LeftButtonUp(Point point) {
-  Deliver(ActiveSlot(), [&](Tool& tool) { return tool.LeftButtonUp(point); });
+void ToolSlots::LeftButtonUp(LongPoint pointer) {
+  Slot& tool = ActiveSlot();
+  if (std::exchange(press_refused_, false) || !tool) return;
+  const std::optional<Point> point = PointFor(tool, pointer);
+  if (!point) return RefuseClick();
+  Deliver(tool, [&](Tool& released) { return released.LeftButtonUp(*point); });
 }
 
-void ToolSlots::DoubleClick(Point point) {
-  GEOMETRY* object = ActiveSlot() ? nullptr : PickTemplateObject(window_.drawing, point);
+void ToolSlots::DoubleClick(LongPoint pointer) {
+  const std::optional<Point> point = Narrow(pointer);
+  GEOMETRY* object = ActiveSlot() || !point ? nullptr : PickTemplateObject(window_.drawing, *point);
   if (!object) return;
   if (edit_mode_ != kObjectEditMode) ToggleEditMode(kObjectEditMode);
-  PressOn(*object, point);
+  PressOn(*object, *point);
 }
 
 void ToolSlots::Accept() {

@@ -42,10 +42,13 @@ class ToolSlots {
   void EndEditModeAfterEvent();
   void CheckEditModeItem() const;
 
-  void MouseMove(Point point);
-  void LeftButtonDown(Point point);
-  void LeftButtonUp(Point point);
-  void DoubleClick(Point point);
+  // The pointer may stand for a point beyond what can be stored. An edit or draw tool is not told
+  // of it, and a click there is refused with a message: nothing is built or moved where the user
+  // did not point. A view tool takes the nearest point that can be stored.
+  void MouseMove(LongPoint pointer);
+  void LeftButtonDown(LongPoint pointer);
+  void LeftButtonUp(LongPoint pointer);
+  void DoubleClick(LongPoint pointer);
   void Accept();
   // Also ends the edit mode.
   void CancelTools();
@@ -62,6 +65,9 @@ class ToolSlots {
   void Cancel(Slot& slot);
   void Release(Slot& slot);
   void PressOn(GEOMETRY& object, Point point);
+  // What the tool in the slot is given for the pointer, if anything.
+  std::optional<Point> PointFor(const Slot& slot, LongPoint pointer) const;
+  void RefuseClick() const;
   void XorFeedback();
 
   EditWindowRecord& window_;
@@ -71,6 +77,8 @@ class ToolSlots {
   int edit_mode_ = kNoCommand;
   int pauses_ = 0;
   bool end_edit_mode_ = false;
+  // The release of a refused press is refused with it, and told no more.
+  bool press_refused_ = false;
 };
 
 }  // namespace objecteditor

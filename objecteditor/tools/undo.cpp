@@ -13,7 +13,10 @@ void SetTemplateTextHeight(GEOMETRY& object, int16_t height) {
 
 }  // namespace
 
-void AddUndoRecord::Undo() { object_.IsDeleted() ? object_.ClearDeleted() : object_.SetDeleted(); }
+bool AddUndoRecord::Undo() {
+  object_.IsDeleted() ? object_.ClearDeleted() : object_.SetDeleted();
+  return true;
+}
 
 void DeleteObject(GEOMETRY& object) {
   object.SetDeleted();
@@ -24,10 +27,24 @@ DeleteUndoRecord::DeleteUndoRecord(GEOMETRY& object) : UndoRecord(object) {
   if (const TEMPLATE_TEXT* text = AsTemplateText(object)) height_ = text->Height();
 }
 
-void DeleteUndoRecord::Undo() {
-  if (std::exchange(undone_, !undone_)) return DeleteObject(object_);
-  object_.ClearDeleted();
-  SetTemplateTextHeight(object_, height_);
+bool DeleteUndoRecord::Undo() {
+  if (std::exchange(undone_, !undone_)) {
+    DeleteObject(object_);
+  } else {
+    object_.ClearDeleted();
+    SetTemplateTextHeight(object_, height_);
+  }
+  return true;
+}
+
+RotateUndoRecord::RotateUndoRecord(GEOMETRY& object, const EditorPreferences& preferences)
+    : UndoRecord(object), preferences_(preferences), pivot_(object.Position()) {}
+
+bool RotateUndoRecord::Undo() {
+  const int step = undone_ ? angle_ : 360 - angle_;
+  if (!object_.RotateAbout(pivot_, step, preferences_.ActiveSnapStep())) return false;
+  undone_ = !undone_;
+  return true;
 }
 
 }  // namespace objecteditor

@@ -39,6 +39,9 @@ void CheckAttributeItems(EditWindowRecord& window) {
 }
 
 void ChooseTextSettings(EditWindowRecord& window) {
+  platform::Menu& menu = window.frame.EditorMenu();
+  CheckMenuRange(menu, kTextStyles, window.checked.text_style);
+  CheckMenuRange(menu, kJustifications, window.checked.justification);
   const platform::Window& frame = window.frame.Window();
   const auto [width, height] = frame.ClientSize();
   const auto choice =

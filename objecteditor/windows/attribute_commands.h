@@ -11,7 +11,8 @@ bool AttributeCommand(EditWindowRecord& window, int id);
 // Checks the items that were last chosen in this window.
 void CheckAttributeItems(EditWindowRecord& window);
 
-// Offers the text styles and justifications in the middle of the frame.
+// Offers the text styles and justifications in the middle of the frame, with those last chosen in
+// this window checked.
 void ChooseTextSettings(EditWindowRecord& window);
 
 }  // namespace objecteditor

@@ -66,7 +66,7 @@ void Clear(EditWindowRecord& window, const char* question, bool with_pins) {
 
 void Undo(EditWindowRecord& window) {
   if (!window.undo_record) return;
-  window.undo_record->Undo();
+  if (!window.undo_record->Undo()) return window.library.User().Tell(DoesNotFitMessage());
   window.DrawingChanged();
 }
 

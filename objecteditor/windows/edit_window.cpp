@@ -109,13 +109,18 @@ class EditWindow : public MdiChild {
   // Commands and menus come through the frame.
   void On(const auto&) {}
 
-  // The point of the page that the pointer stands for, which the status strip shows.
-  Point SnapCursor(platform::Point pixel) {
+  // The point of the page that the pointer stands for, which the status strip shows as far as it
+  // can be stored.
+  LongPoint SnapCursor(platform::Point pixel) {
     const EditorPreferences& preferences = record_.Preferences();
+    const LongPoint exact = record_.view.PixelToPage(pixel);
+    const int step = preferences.ActiveSnapStep();
+    const LongPoint snapped{RoundToMultiple(exact.x, step), RoundToMultiple(exact.y, step)};
     // Past the last line of the snap grid that can be stored the pointer goes unsnapped.
-    const Point exact = record_.view.PixelToPage(pixel);
-    const Point point = Snapped(exact, preferences.ActiveSnapStep()).value_or(exact);
-    if (preferences.display_coordinates) record_.frame.Status().ShowCoordinates(point);
+    const LongPoint point = FitsPage(exact) && !FitsPage(snapped) ? exact : snapped;
+    if (preferences.display_coordinates) {
+      record_.frame.Status().ShowCoordinates(NearestOnPage(point));
+    }
     return point;
   }
 

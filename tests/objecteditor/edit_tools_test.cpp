@@ -92,15 +92,39 @@ TEST_F(EditTools, AnArrayRunsDownAndRightAndNeverWraps) {
   EXPECT_FALSE(pilot.IsMenuChecked(kArrayCopyMode));
 }
 
-TEST_F(EditTools, ALongTurnDoesNotDistortAndCancelLeavesItToUndo) {
+// Each move turns the object on from where it stands, and Undo turns what stands there back by the
+// whole angle: the roundings of the turns stay, and so does a snap made since.
+TEST_F(EditTools, TurnsStepByStepAndUndoTurnsBackWhatIsThere) {
+  Preferences().snap_on = false;
+  constexpr Point kPivot{0, -1000};
+  const auto line_to = [](Point end) { return Items{Shape(Kind::POINT, {}), Line(kPivot, end)}; };
+  Open(line_to({1000, -700}), kRotateMode);
+  Click({kPivot});
+  EXPECT_EQ(Prompt(), "Indicate Rotation Pivot Point");
+  Drag(kPivot, {1000, -698});  // 17 degrees
+  for (const Point end : {Point{868, -421}, Point{999, -700}, Point{867, -421}}) {
+    EXPECT_EQ(Saved().items, line_to(end));
+    pilot.ChooseMenu(kUndo);
+  }
+
+  Open(line_to({1049, -990}), kRotateMode);
+  Click({kPivot});
+  Drag(kPivot, {0, 0});
+  pilot.ChooseMenu(kForceAllToSnap);
+  EXPECT_EQ(Saved().items, line_to({0, 0}));
+  pilot.ChooseMenu(kUndo);
+  EXPECT_EQ(Saved().items, line_to({1000, -1000}));
+}
+
+TEST_F(EditTools, CancellingATurnLeavesItToUndo) {
+  Preferences().snap_on = false;
   Open({kLine}, kRotateMode);
   Click({kOnLine});
-  EXPECT_EQ(Prompt(), "Indicate Rotation Pivot Point");
   Press({0, 0});
-  for (int16_t y = -100; y >= -2000; y -= 100) Move({2000, y});
-  Move({-1000, 0});
+  // 316, 271 and 180 degrees, as the pointer's direction is rounded.
+  for (const Point point : {Point{1000, -1000}, Point{0, -1000}, Point{-1000, 0}}) Move(point);
   pilot.Press("Esc");
-  ExpectChange({kLine}, {Line({0, 0}, {-1000, 0})});
+  ExpectChange({Line({}, {997, 0})}, {Line({}, {-997, 0})});
 }
 
 TEST_F(EditTools, DeletesObjectsAndHidesAttributeTexts) {
@@ -215,9 +239,23 @@ TEST_F(EditTools, ADoubleClickEditsATextOrNamesASymbol) {
   PutSymbol(library, "PART", {kLine});
   const Items before{Text({}, {125, 0, Center, 1, "Old"}, 1), Instance({0, -500}, "PART")};
   OpenSymbol("TOP", before);
+  constexpr int kRight = kFirstJustification + 1;
+  pilot.ChooseMenu(kTextItalicBold);
+  pilot.ChooseMenu(kRight);
+  const auto checked = [&] {
+    std::vector<int> ids;
+    for (int id = kTextNormal; id <= kLastJustification; ++id) {
+      if (pilot.IsMenuChecked(id)) ids.push_back(id);
+    }
+    return ids;
+  };
   desktop.WillWorkDialog("Draw Text", [&](const test::Pilot& dialog) {
     EXPECT_EQ(dialog.Text(101), "Old");
-    EXPECT_TRUE(pilot.IsMenuChecked(kTextItalic));
+    EXPECT_THAT(checked(), testing::IsEmpty());
+    // The pop-up shows what the window remembers, not the text's own lettering.
+    desktop.WillChooseFromPopUp(std::nullopt);
+    dialog.Click(104);
+    EXPECT_THAT(checked(), ElementsAre(kTextItalicBold, kRight));
     desktop.WillChooseFromPopUp(kTextBold);
     dialog.Click(104);
     dialog.Type(101, "New");
@@ -226,8 +264,8 @@ TEST_F(EditTools, ADoubleClickEditsATextOrNamesASymbol) {
   });
   child.DoubleClick(kCanvas, PixelOf({0, 100}));
   EXPECT_EQ(Mode(), "Object Specific Edit Mode");
-  EXPECT_TRUE(pilot.IsMenuChecked(kTextNormal));
-  EXPECT_FALSE(frame.State().attributes.bold);
+  EXPECT_THAT(checked(), ElementsAre(kTextItalicBold, kRight));
+  EXPECT_TRUE(frame.State().attributes.italic && frame.State().attributes.bold);
 
   Click({{500, -500}});
   EXPECT_THAT(desktop.TakeTexts(), ElementsAre("PART"));

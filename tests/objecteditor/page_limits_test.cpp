@@ -32,6 +32,21 @@ struct PageLimits : RunningEditor {
     return guess;
   }
 
+  // Zoomed out to 0.1, the view reaches far beyond what can be stored, and the status strip shows
+  // no more than can be. So the pixel of a point is worked out from two pixels near the lower left
+  // corner of the page, to within a pixel.
+  platform::Point ZoomedOutPixelAt(int x, int y) {
+    const int height = child.SizeOf(kCanvas).height;
+    const platform::Point p1{10, height - 10}, p2{110, height - 110};
+    const Point q1 = PointedAt(p1), q2 = PointedAt(p2);
+    return {p1.x + (x - q1.x) * (p2.x - p1.x) / (q2.x - q1.x),
+            p1.y + (y - q1.y) * (p2.y - p1.y) / (q2.y - q1.y)};
+  }
+  void ZoomOut() {
+    WillFill("Set Zoom Scale", {{101, "0.1"}}, 102);
+    pilot.ChooseMenu(kSetZoomScale);
+  }
+
   Point PointedAt(platform::Point pixel) {
     child.MovePointer(kCanvas, pixel);
     double x = 0;
@@ -73,6 +88,30 @@ TEST_F(PageLimits, ATurnThatWouldTakeALineOffThePageIsRefused) {
   EXPECT_EQ(Saved().items, long_line);
 }
 
+// The far end of the line lies at x = 32760 on the page. Snapped after a move or a turn, undoing
+// the change would take it to 32800.
+TEST_F(PageLimits, AnUndoThatWouldTakeALineOffThePageIsRefused) {
+  const Items long_line{Line({0, 0}, {30760, 0})};
+  const auto expect_refused_undo = [&](const Items& snapped) {
+    pilot.ChooseMenu(kForceAllToSnap);
+    EXPECT_EQ(Saved().items, snapped);
+    pilot.ChooseMenu(kUndo);
+    EXPECT_THAT(desktop.TakeTexts(), ElementsAre(kTooLarge));
+    EXPECT_EQ(Saved().items, snapped);
+  };
+  OpenSymbol("LONG", long_line);
+  pilot.ChooseMenu(kMoveMode);
+  Drag({200, 0}, {100, 0});
+  expect_refused_undo({Line({-100, 0}, {30700, 0})});
+
+  OpenSymbol("LONG", long_line);
+  Preferences().rotation_increment = 90;
+  pilot.ChooseMenu(kRotateMode);
+  Click({{}});
+  Drag({}, {0, -1000});
+  expect_refused_undo({Line({0, 0}, {0, -30800})});
+}
+
 TEST_F(PageLimits, ARegularPolygonWithACornerOffThePageIsRefused) {
   NewSymbol();
   pilot.ChooseMenu(kViewEntirePage);
@@ -90,6 +129,55 @@ TEST_F(PageLimits, ARegularPolygonWithACornerOffThePageIsRefused) {
   EXPECT_EQ(Prompt(), "Indicate location of center of polygon");
   pilot.Press("Esc");
   EXPECT_THAT(Saved().items, IsEmpty());
+}
+
+TEST_F(PageLimits, AClickBeyondWhatCanBeStoredIsRefusedAndBuildsNothing) {
+  NewSymbol();
+  ZoomOut();
+  const platform::Point inside = ZoomedOutPixelAt(30000, 10000);
+  const platform::Point beyond = ZoomedOutPixelAt(40000, 10000);
+  const auto blank = Picture();
+  for (const CommandId command : {kDrawPoint, kDrawLine, kDrawRectangle, kDrawText}) {
+    SCOPED_TRACE(command);
+    if (command == kDrawText) WillFill("Draw Text", {{101, "Far"}}, 102);
+    pilot.ChooseMenu(command);
+    // A drag out of the page, then a click beyond it: each is told once.
+    child.MovePointer(kCanvas, inside);
+    child.PressButton(kCanvas, inside);
+    child.MovePointer(kCanvas, beyond);
+    child.ReleaseButton(kCanvas, beyond);
+    child.Click(kCanvas, beyond);
+    EXPECT_THAT(desktop.TakeTexts(), ElementsAre(kTooLarge, kTooLarge));
+    pilot.Press("Esc");
+    EXPECT_TRUE(Picture() == blank);
+  }
+  EXPECT_THAT(Saved().items, IsEmpty());
+}
+
+TEST_F(PageLimits, APinOrInsertionPointClickThatRoundsOffThePageIsRefused) {
+  NewTemplate();
+  ZoomOut();
+  const platform::Point inside = ZoomedOutPixelAt(28000, 10000);
+  const platform::Point edge = ZoomedOutPixelAt(32760, 10000);
+  const auto before = Saved<libstore::TemplateRecord>();
+  // The pointer then stands at x = 28665 or 32760, which round to 28700 and 32800.
+  Preferences().snap_step = 4095;
+
+  pilot.ChooseMenu(kMoveInsertionPoint);
+  child.MovePointer(kCanvas, inside);
+  child.Click(kCanvas, edge);
+  EXPECT_THAT(desktop.TakeTexts(), ElementsAre(kTooLarge));
+  pilot.Press("Esc");
+
+  WillFill("Pin Definition", {{101, "1"}}, 114);
+  pilot.ChooseMenu(kAddPin);
+  child.MovePointer(kCanvas, inside);
+  child.Click(kCanvas, edge);
+  EXPECT_THAT(desktop.TakeTexts(), ElementsAre(kTooLarge));
+  pilot.Press("Esc");
+  auto after = Saved<libstore::TemplateRecord>();
+  after.name = before.name;
+  EXPECT_EQ(after, before);
 }
 
 TEST_F(PageLimits, ATextHeightBeyondSixteenBitsIsRefusedAndTheDialogStays) {

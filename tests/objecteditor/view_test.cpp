@@ -39,7 +39,7 @@ struct View : testing::Test {
     for (int i = 0; i < kSize.width * kSize.height; ++i) {
       const platform::Point pixel{i % kSize.width, i / kSize.width};
       if (canvas.Pixel(pixel) == kWhite) continue;
-      const Point point = *Snapped(*Moved(view.PixelToPage(pixel), {-3000, -14500}), 100);
+      const Point point = *Snapped(*Moved(*Narrow(view.PixelToPage(pixel)), {-3000, -14500}), 100);
       Include(box, {static_cast<int16_t>(point.x / 100), static_cast<int16_t>(point.y / 100)});
     }
     return box;
@@ -62,7 +62,8 @@ TEST_F(View, RoundsTowardTheScreenAndTruncatesTowardThePage) {
   control.SetZoom(3000);
   EXPECT_EQ(view.ZoomToPage(100), 34);
   control.SetZoom(kMinZoom);
-  EXPECT_EQ(view.PixelToPage({500, 0}), (Point{INT16_MAX, INT16_MAX}));
+  // 500 pixels are 5208 thousandths of an inch on the screen, and far more than can be stored.
+  EXPECT_EQ(view.PixelToPage({500, 0}).x - view.Clip().left, 5208 * 1024 / kMinZoom);
 }
 
 TEST_F(View, ClipsSegments) {
