@@ -6,9 +6,16 @@
 namespace projecttools {
 namespace {
 
-// Blank lines and the end-of-file mark of DOS, which editors leave after the last block.
-constexpr std::string_view kTrailing = "\r\n\x1A";
 constexpr std::string_view kWhiteSpace = " \t\r\n\v\f";
+
+// Drops what follows the last line that holds more than blanks: lines of blanks, empty ones, and
+// the end-of-file mark of DOS, which editors leave after the last block.
+std::string_view WithoutTrailingLines(std::string_view text) {
+  constexpr std::string_view kLineEnds = "\r\n\x1A";
+  const size_t kept = platform::TrimRight(text, " \t\r\n\x1A").size();
+  if (kept == 0) return {};
+  return text.substr(0, std::min(text.find_first_of(kLineEnds, kept), text.size()));
+}
 
 template <size_t count>
 std::array<std::string_view, count> SplitFields(std::string_view line, EmptyFields empty_fields) {
@@ -38,9 +45,7 @@ NetPin ParseNetPin(std::string_view line, EmptyFields empty_fields) {
 }  // namespace
 
 NetlistReader::NetlistReader(std::string_view text, EmptyFields empty_fields, Brackets brackets)
-    : lines_(platform::TrimRight(text, kTrailing)),
-      empty_fields_(empty_fields),
-      brackets_(brackets) {}
+    : lines_(WithoutTrailingLines(text)), empty_fields_(empty_fields), brackets_(brackets) {}
 
 const PartBlock* NetlistReader::NextPart() {
   const auto opening_line = in_parts_ ? NextOpening('(') : std::nullopt;

@@ -62,7 +62,12 @@ TEST(Netlist, SectionsAndBlocksEndWithTheFile) {
       {"[\nRES\n7,R1,2\n\nD1", "[RES 7 R1 2]"},
       {"(\nA,1\n)\n(\nB,2\n1,R1,I,2,3", "(A)(B 1/R1/I/2/3)"},
       {"(\r\nA,1\r\n)\r\n\r\n\r\n\x1A", "(A)"},
+      {"[\nRES\n7,R1,2\n]\n  \n \t\n", "[RES 7 R1 2]"},
+      {"(\r\nA,1\r\n)\r\n \r\n\t\r\n  \x1A", "(A)"},
+      {"(\nA \n  \n \n", "(A )"},
+      {" \r\n \r\n", ""},
   };
+
   for (const auto& [text, outline] : cases) EXPECT_EQ(Outline(NetlistReader(text)), outline);
 }
 
