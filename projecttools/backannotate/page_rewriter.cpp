@@ -73,9 +73,9 @@ class PageRewriter {
 
     const NamedFile backup{BackupPath(path.path), BackupPath(path.file)};
     const NamedFile temporary_copy{TemporaryCopyPath(path.path), TemporaryCopyPath(path.file)};
-    if (IsKept(backup.file) || IsKept(temporary_copy.file)) {
-      return Message{Format(kNoBackup, backup.path)};
-    }
+    // Either would delete or replace what it is; the page is then left without a trace.
+    if (IsKept(backup.file)) return Message{Format(kNoBackup, backup.path)};
+    if (IsKept(temporary_copy.file)) return Message{Format(kNoTemporaryCopy, temporary_copy.path)};
     if (const Step written = Write(backup, page->Bytes(), kNoBackup); !written) return written;
     if (!IsReadable(backup.file)) return Message{Format(kBackupUnreadable, backup.path)};
     Keep(backup.file);
