@@ -67,8 +67,27 @@ TEST(Netlist, SectionsAndBlocksEndWithTheFile) {
       {"(\nA \n  \n \n", "(A )"},
       {" \r\n \r\n", ""},
   };
-
   for (const auto& [text, outline] : cases) EXPECT_EQ(Outline(NetlistReader(text)), outline);
+}
+
+TEST(Netlist, ANumberFieldWithoutANumberEndsItsLine) {
+  const auto part = [](std::string_view reference, std::string_view pin) {
+    return platform::Format("[\nRES\n%s%s\n%s\n]\n", reference, std::string(17, '\n'), pin);
+  };
+  const std::string text = part("x,R7,1", "5,I,N1,x") + part("7x,R7,1", "5,I,N1,3x") +
+                           part("7,R7,x", "5,I,,3") + part(",7,,R7,, 2", "5,I,N1,") +
+                           "(\nA,1\nx,U1,I,5,1\n3x,U1,I,5,1\n3,U1,I,5,x\n3,U1,I,5, 2\n)\n";
+  EXPECT_EQ(Outline(NetlistReader(text)),
+            "[RES 0  0 5/I/][RES 7  0 5/I/N1][RES 7 R7 0 5/I/][RES 7 R7 2 5/I/]"
+            "(A 0////0 3////0 3/U1/I//5 3/U1/I/5/2)");
+  // The net input reads its reference lines by the field syntax too; the PCB package's netlist
+  // takes the second field that is not empty for the designator.
+  EXPECT_EQ(Outline(NetlistReader(text, EmptyFields::kKeepPlace, Brackets::kFirstWord)),
+            "[RES 0  0 5/I/N1][RES 7  0 5/I/N1][RES 7 R7 0 5/I/][RES 7 R7 2 5/I/N1]"
+            "(A 0/U1/I/5/1 3/U1/I/5/1 3/U1/I/5/0 3/U1/I/5/2)");
+  EXPECT_EQ(Outline(NetlistReader(text, EmptyFields::kKeepPlace, Brackets::kWholeLine)),
+            "[RES 0 R7 1][RES 7 R7 1][RES 7 R7 0][RES 7 R7 2]"
+            "(A 0/U1/I/5/1 3/U1/I/5/1 3/U1/I/5/0 3/U1/I/5/2)");
 }
 
 TEST(Netlist, WholeLineBracketsCountNoLines) {

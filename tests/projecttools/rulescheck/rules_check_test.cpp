@@ -86,6 +86,15 @@ TEST_F(RulesCheck, JudgesNetsByTheTypesOfTheirPins) {
                 "    U1A - I1    *ONE\n");
 }
 
+TEST_F(RulesCheck, APinWhoseNumberIsNoNumberIsNotConnected) {
+  netlist.Part({.designator = "U3B", .page = 2, .pins = {"1,I,CLK,x", "2,I,CLK,2x"}});
+  ExpectResults(
+      "\n\nMULTIPLE REFERENCES\nNONE FOUND"
+      "\n\nFLOATING INPUTS"
+      "\nU3 - I1   *TWO" +
+      kNoNetFindings);
+}
+
 TEST_F(RulesCheck, LinesOfBlanksAtTheEndAreNoNet) {
   netlist.Net("CLK", {"1,U1A,O,3,1", "2,U2,I,1,2"});
   const std::string text = netlist.Text();
