@@ -67,7 +67,12 @@ TEST(Netlist, SectionsAndBlocksEndWithTheFile) {
       {"(\nA \n  \n \n", "(A )"},
       {" \r\n \r\n", ""},
   };
-  for (const auto& [text, outline] : cases) EXPECT_EQ(Outline(NetlistReader(text)), outline);
+  for (const auto& [text, outline] : cases) {
+    for (const Brackets brackets :
+         {Brackets::kBeginLine, Brackets::kWholeLine, Brackets::kFirstWord}) {
+      EXPECT_EQ(Outline(NetlistReader(text, EmptyFields::kCloseUp, brackets)), outline) << text;
+    }
+  }
 }
 
 TEST(Netlist, ANumberFieldWithoutANumberEndsItsLine) {
