@@ -48,14 +48,18 @@ class FieldScan {
 
   std::optional<int64_t> Number() {
     if (!BeginField()) return std::nullopt;
-    const std::string_view text = platform::TrimLeft(rest_);
-    const size_t sign = text.starts_with('-') || text.starts_with('+') ? 1 : 0;
-    const size_t end = std::min(text.find_first_not_of("0123456789", sign), text.size());
-    rest_ = text.substr(end);
-    return Taken(end > sign ? platform::LeadingNumber(text.substr(0, end)) : std::nullopt);
+    rest_ = platform::TrimLeft(rest_);
+    size_t end = rest_.starts_with('-') || rest_.starts_with('+') ? 1 : 0;
+    const size_t digits = end;
+    while (end < rest_.size() && platform::IsDigit(rest_[end])) ++end;
+    const auto number = end > digits ? platform::LeadingNumber(rest_.substr(0, end)) : std::nullopt;
+    rest_.remove_prefix(end);
+    return Taken(number);
   }
 
  private:
+  // Passes over the commas before a field. Only the first field may have none; so after a number
+  // anything but a comma ends the scan.
   bool BeginField() {
     const size_t commas = std::min(rest_.find_first_not_of(','), rest_.size());
     ended_ |= commas == 0 && begun_;
