@@ -48,11 +48,14 @@ struct NetBlock {
   std::vector<NetPin> pins;
 };
 
-// What an empty field of a pin line does.
+// How the fields of a pin line are read.
 enum class EmptyFields {
-  // The later fields move forward. A line that then lacks its final number is taken to have lost
-  // the field before it, so a net pin without a type has its name as its type, and no name.
+  // By the host's field syntax: a run of commas parts two fields, so that the later fields move
+  // forward over an empty one, and a number field that holds no number ends the line, leaving the
+  // later fields unset. A line that then lacks its final number is taken to have lost the field
+  // before it, so a net pin without a type has its name as its type, and no name.
   kCloseUp,
+  // Each comma ends a field, and a number field gives the number it begins with, or 0.
   kKeepPlace,
 };
 
@@ -61,7 +64,9 @@ enum class Brackets {
   // Lines, by their first character. The descriptions and parameters, being counted, may hold
   // anything.
   kBeginLine,
-  // Lines, as the whole line. Of a part only the lines up to its reference are read.
+  // Lines, as the whole line. Of a part only the lines up to its reference are read, and its
+  // reference line as fields that are not empty, whatever they hold. Other brackets have the
+  // reference line read by the field syntax.
   kWholeLine,
   // A block opens with the next word, which ends the parts when it is "(", so that white space
   // between blocks is nothing. The closing lines are told by their first character.
@@ -82,6 +87,8 @@ class NetlistReader {
 
  private:
   std::string_view NextLine() { return lines_.Next().value_or(""); }
+  // Instance, designator and page; what the field syntax leaves unset is 0 or empty.
+  void ReadReferenceLine(std::string_view line);
   // None at the end of the file, and after reading the line of `bracket`.
   std::optional<std::string_view> NextLineBefore(char bracket);
   // The line or word that opens a block: none at the end of the file, and for `bracket`.

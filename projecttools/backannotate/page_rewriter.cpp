@@ -73,9 +73,10 @@ class PageRewriter {
 
     const NamedFile backup{BackupPath(path.path), BackupPath(path.file)};
     const NamedFile temporary_copy{TemporaryCopyPath(path.path), TemporaryCopyPath(path.file)};
-    if (IsKept(backup.file) || IsKept(temporary_copy.file)) {
-      return Message{Format(kNoBackup, backup.path)};
-    }
+    // Made over a file of the run, either would replace or delete it; refused, the page leaves no
+    // trace.
+    if (IsKept(backup.file)) return Message{Format(kNoBackup, backup.path)};
+    if (IsKept(temporary_copy.file)) return Message{Format(kNoTemporaryCopy, temporary_copy.path)};
     if (const Step written = Write(backup, page->Bytes(), kNoBackup); !written) return written;
     if (!IsReadable(backup.file)) return Message{Format(kBackupUnreadable, backup.path)};
     Keep(backup.file);

@@ -62,8 +62,37 @@ TEST(Netlist, SectionsAndBlocksEndWithTheFile) {
       {"[\nRES\n7,R1,2\n\nD1", "[RES 7 R1 2]"},
       {"(\nA,1\n)\n(\nB,2\n1,R1,I,2,3", "(A)(B 1/R1/I/2/3)"},
       {"(\r\nA,1\r\n)\r\n\r\n\r\n\x1A", "(A)"},
+      {"[\nRES\n7,R1,2\n]\n  \n \t\n", "[RES 7 R1 2]"},
+      {"(\r\nA,1\r\n)\r\n \r\n\t\r\n  \x1A", "(A)"},
+      {"(\nA \n  \n \n", "(A )"},
+      {" \r\n \r\n", ""},
   };
-  for (const auto& [text, outline] : cases) EXPECT_EQ(Outline(NetlistReader(text)), outline);
+  for (const auto& [text, outline] : cases) {
+    for (const Brackets brackets :
+         {Brackets::kBeginLine, Brackets::kWholeLine, Brackets::kFirstWord}) {
+      EXPECT_EQ(Outline(NetlistReader(text, EmptyFields::kCloseUp, brackets)), outline) << text;
+    }
+  }
+}
+
+TEST(Netlist, ANumberFieldWithoutANumberEndsItsLine) {
+  const auto part = [](std::string_view reference, std::string_view pin) {
+    return platform::Format("[\nRES\n%s%s\n%s\n]\n", reference, std::string(17, '\n'), pin);
+  };
+  const std::string text = part("x,R7,1", "5,I,N1,x") + part("7x,R7,1", "5,I,N1,3x") +
+                           part("7,R7,x", "5,I,,3") + part(",7,,R7,, 2", "5,I,N1,") +
+                           "(\nA,1\nx,U1,I,5,1\n3x,U1,I,5,1\n3,U1,I,5,x\n3,U1,I,5, 2\n)\n";
+  EXPECT_EQ(Outline(NetlistReader(text)),
+            "[RES 0  0 5/I/][RES 7  0 5/I/N1][RES 7 R7 0 5/I/][RES 7 R7 2 5/I/]"
+            "(A 0////0 3////0 3/U1/I//5 3/U1/I/5/2)");
+  // The net input reads its reference lines by the field syntax too; the PCB package's netlist
+  // takes the second field that is not empty for the designator.
+  EXPECT_EQ(Outline(NetlistReader(text, EmptyFields::kKeepPlace, Brackets::kFirstWord)),
+            "[RES 0  0 5/I/N1][RES 7  0 5/I/N1][RES 7 R7 0 5/I/][RES 7 R7 2 5/I/N1]"
+            "(A 0/U1/I/5/1 3/U1/I/5/1 3/U1/I/5/0 3/U1/I/5/2)");
+  EXPECT_EQ(Outline(NetlistReader(text, EmptyFields::kKeepPlace, Brackets::kWholeLine)),
+            "[RES 0 R7 1][RES 7 R7 1][RES 7 R7 0][RES 7 R7 2]"
+            "(A 0/U1/I/5/1 3/U1/I/5/1 3/U1/I/5/0 3/U1/I/5/2)");
 }
 
 TEST(Netlist, WholeLineBracketsCountNoLines) {

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <set>
 
 #include "platform/desktop/boxes.h"
 #include "platform/system/files.h"
@@ -155,26 +156,47 @@ TEST_F(BackAnnotation, AMissingOrDamagedPageKeepsItsFormerBackup) {
 }
 
 TEST_F(BackAnnotation, RefusesAPageWhoseBackupOrCopyWouldReplaceSomethingOfTheRun) {
+  const std::string kNoBackup = "ERROR - Opening Backup File:\n";
+  const std::string kNoCopy = "ERROR - Opening Temporary File:\n";
   struct Case {
     std::vector<std::string> pages;
     size_t refused;
-    std::string backup;
+    std::string message;
+    std::string linked = {};  // the refused page's temporary copy is a link to it
   };
-  const Case cases[] = {{{"A"}, 0, "A"},
-                        {{"B.z01"}, 0, "B.Z01"},
-                        {{"C.tmp"}, 0, "C.Zmp"},
-                        {{"D.W01", "D.X01", "D.W02"}, 1, "D.Z01"},
-                        {{"E.W01", "E.Z01"}, 0, "E.Z01"}};
-  for (const auto& [pages, refused, backup] : cases) {
-    SCOPED_TRACE(backup);
-    sandbox.Write("AMP.SPJ", ProjectOf(pages));
+  const auto listed = [&] {
+    const std::vector<std::string> files = sandbox.List();
+    return std::set<std::string>(files.begin(), files.end());
+  };
+  const Case cases[] = {{{"A"}, 0, kNoBackup + "A"},
+                        {{"B.z01"}, 0, kNoBackup + "B.Z01"},
+                        {{"C.tmp"}, 0, kNoCopy + "C.TMP"},
+                        {{"D.W01", "D.X01", "D.W02"}, 1, kNoBackup + "D.Z01"},
+                        {{"E.W01", "E.Z01"}, 0, kNoBackup + "E.Z01"},
+                        {{"F.W01", "F.TMP"}, 0, kNoCopy + "F.TMP"},
+                        {{"G.W01", "H.W01"}, 1, kNoCopy + "H.TMP", "AMP.SPJ"},
+                        {{"I.W01"}, 0, kNoCopy + "I.TMP", "changes.ref"}};
+  for (const auto& [pages, refused, message, linked] : cases) {
+    SCOPED_TRACE(message);
+    const std::string project = ProjectOf(pages);
+    sandbox.Write("AMP.SPJ", project);
     for (const auto& page : pages) sandbox.Write(page, PageOf({Resistor("R1")}) + page);
+    const std::string copy = pages[refused].substr(0, 1) + ".TMP";
+    if (!linked.empty()) std::filesystem::create_symlink(linked, copy);
+    std::set<std::string> files = listed();
+    files.insert({"AMP.ERR", "changes.ref"});
 
     EXPECT_FALSE(Apply("R1 R2"));
-    EXPECT_THAT(user.Texts(), ElementsAre("ERROR - Opening Backup File:\n" + backup));
+    EXPECT_THAT(user.Texts(), ElementsAre(message));
     for (size_t i = 0; i < pages.size(); ++i) {
       EXPECT_EQ(sandbox.Read(pages[i]), PageOf({Resistor(i < refused ? "R2" : "R1")}) + pages[i]);
     }
+    EXPECT_EQ(sandbox.Read("AMP.SPJ"), project);
+    EXPECT_EQ(sandbox.Read("changes.ref"), "R1 R2");
+    if (refused == 0) {
+      EXPECT_EQ(listed(), files) << "no backup is written";
+    }
+    if (!linked.empty()) std::filesystem::remove(copy);
   }
   EXPECT_THAT(sandbox.Read("D.Z01"), testing::EndsWith("D.W01"));
 }

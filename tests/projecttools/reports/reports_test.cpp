@@ -64,6 +64,32 @@ TEST_F(Reports, ListSectionsInNetlistOrderAndThePagesOfNamedNets) {
   EXPECT_THAT(user.viewed, ElementsAre("out/nets.REP"));
 }
 
+TEST_F(Reports, AnInstanceThatIsNoNumberLeavesTheDesignatorAndPageUnset) {
+  netlist.Part({"R1"});
+  const std::string odd = "[\r\nRES\r\nx,R7,1\r\n" + std::string(17, '\n') + "]\r\n";
+  sandbox.Write("out/nets.npl", netlist.Text() + odd + test::NetlistText().Part({"R8"}).Text());
+  EXPECT_TRUE(Run());
+  EXPECT_EQ(sandbox.Read("out/nets.REP"),
+            WithLineEnds(Header("REPORT REF. DES.", "1") +
+                         "R1                             RES\n"
+                         "                                   a   * ONE\n"
+                         "                               RES\n"
+                         "                                   a   * 0\n"
+                         "R8                             RES\n"
+                         "                                   a   * ONE\n" +
+                         Header("REPORT LABEL", "1")));
+}
+
+TEST_F(Reports, LinesOfBlanksAtTheEndAreNoBlock) {
+  sandbox.Write("out/nets.npl", netlist.Part({"R1"}).Text() + "  \r\n\t\r\n \r\n");
+  EXPECT_TRUE(Run());
+  EXPECT_EQ(sandbox.Read("out/nets.REP"),
+            WithLineEnds(Header("REPORT REF. DES.", "1") +
+                         "R1                             RES\n"
+                         "                                   a   * ONE\n" +
+                         Header("REPORT LABEL", "1")));
+}
+
 TEST_F(Reports, APageHolds48LinesAndEachReportCountsItsOwnPages) {
   std::string full_page;
   for (int i = 0; i < 24; ++i) netlist.Part({"R1"}).Part({"R2"});

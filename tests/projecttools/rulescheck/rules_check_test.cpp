@@ -86,6 +86,27 @@ TEST_F(RulesCheck, JudgesNetsByTheTypesOfTheirPins) {
                 "    U1A - I1    *ONE\n");
 }
 
+TEST_F(RulesCheck, APinWhoseNumberIsNoNumberIsNotConnected) {
+  netlist.Part({.designator = "U3B", .page = 2, .pins = {"1,I,CLK,x", "2,I,CLK,2x"}});
+  ExpectResults(
+      "\n\nMULTIPLE REFERENCES\nNONE FOUND"
+      "\n\nFLOATING INPUTS"
+      "\nU3 - I1   *TWO" +
+      kNoNetFindings);
+}
+
+TEST_F(RulesCheck, LinesOfBlanksAtTheEndAreNoNet) {
+  netlist.Net("CLK", {"1,U1A,O,3,1", "2,U2,I,1,2"});
+  const std::string text = netlist.Text();
+  for (const char* end : {"  \r\n \r\n", "\t\r\n  \r\n\t\r\n\x1A"}) {
+    sandbox.Write("amp.drc", kHostReport);
+    sandbox.Write("amp.npl", text + end);
+    EXPECT_TRUE(RunDesignRulesCheck({"amp.drc", "amp.npl"}, user));
+    EXPECT_EQ(sandbox.Read("amp.drc"),
+              kHostReport + WithLineEnds(kNoPartFindings + kNoNetFindings));
+  }
+}
+
 TEST_F(RulesCheck, TheReportIsShownAfterAFailedWriteButNotAfterAFailedRead) {
   EXPECT_FALSE(RunDesignRulesCheck({"none.drc", "amp.npl"}, user));
   EXPECT_FALSE(RunDesignRulesCheck({"amp.drc", "amp.npl"}, user));
