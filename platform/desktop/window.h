@@ -28,6 +28,8 @@ struct WindowStyle {
   std::optional<Artwork> icon;    // of a top window; its dialogs and boxes take it too
   std::optional<Color> background;
   bool resizable = true;
+  // Without, the window's Close command (its close button, Alt+F4) does nothing; Escape still
+  // presses a dialog's button for it.
   bool closable = true;
   // Of a dialog that accompanies work: the boxes and dialogs shown over it leave it usable, and
   // block the window that it belongs to instead.

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <cmath>
@@ -63,13 +64,15 @@ class Shell : public Widget {
     }
     return handled;
   }
+  // Escape, or the Close command of a window that has one.
   void RequestClose() {
     if (window_->escape_button) return window_->escape_button->click();
     if (window_->style.closable) window_->Send(CloseRequest{});
   }
+  // The window manager may offer Close although the window asked for no close button.
   void closeEvent(QCloseEvent* event) override {
     event->ignore();
-    RequestClose();
+    if (window_->style.closable) RequestClose();
   }
 
  private:
@@ -269,11 +272,31 @@ class InputBlock : public QObject {
   QPointer<QWidget> box_;
 };
 
+// Keeps a box in front of the dialog that it belongs to, which the window manager raises over it
+// when the dialog is clicked, after the window manager is done.
+class KeptInFront : public QObject {
+ public:
+  KeptInFront(QWidget& dialog, QWidget& box) : box_(&box) { dialog.installEventFilter(this); }
+
+ private:
+  bool eventFilter(QObject*, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (box_ && (type == QEvent::WindowActivate || type == QEvent::MouseButtonPress ||
+                 type == QEvent::Close)) {
+      QTimer::singleShot(0, box_, [box = box_] { box->raise(); });
+    }
+    return false;
+  }
+
+  QPointer<QWidget> box_;
+};
+
 // A box over a dialog that is usable beside boxes takes no input from that dialog, and blocks the
 // dialog's owner instead, also when the dialog goes before the box. Being the dialog's own, it
 // stays in front of it.
 int RunBeside(QDialog& box, WindowState& beside) {
   const InputBlock block(beside.top->parentWidget(), box);
+  const KeptInFront in_front(*beside.top, box);
   const QPointer<QDialog> outer = std::exchange(beside.box_beside, &box);
   box.setWindowModality(Qt::NonModal);
   QEventLoop loop;
