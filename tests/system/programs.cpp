@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
@@ -146,23 +147,38 @@ void Screen::Drag(platform::Point from, platform::Point to) const {
   Xdotool({"mouseup", "1"});
 }
 
-platform::Rect Screen::ActiveFrame() const {
-  const std::string window(platform::Trim(Xdotool({"getactivewindow"}), "\n"));
-  const std::string client = Run({"xwininfo", "-id", window});
-  // Left, right, top and bottom.
+namespace {
+
+std::string ActiveWindow() {
+  return std::string(platform::Trim(Xdotool({"getactivewindow"}), "\n"));
+}
+
+// Left, right, top and bottom.
+std::array<int, 4> FrameExtents(const std::string& window) {
   std::string extents = Run({"xprop", "-id", window, "_NET_FRAME_EXTENTS"});
   extents = extents.substr(extents.find('=') + 1);
-  int sides[4] = {};
+  std::array<int, 4> sides = {};
   for (int& side : sides) {
     size_t length = 0;
     side = std::stoi(extents, &length);
     extents = extents.substr(std::min(length + 1, extents.size()));
   }
+  return sides;
+}
+
+}  // namespace
+
+platform::Rect Screen::ActiveFrame() const {
+  const std::string window = ActiveWindow();
+  const std::string client = Run({"xwininfo", "-id", window});
+  const std::array<int, 4> sides = FrameExtents(window);
   return {NumberAfter(client, "Absolute upper-left X:") - sides[0],
           NumberAfter(client, "Absolute upper-left Y:") - sides[2],
           NumberAfter(client, "Width:") + sides[0] + sides[1],
           NumberAfter(client, "Height:") + sides[2] + sides[3]};
 }
+
+int Screen::ActiveCaptionBar() const { return FrameExtents(ActiveWindow())[2]; }
 
 void Screen::Answer(const std::string& title_start, const std::string& keys) const {
   WaitFor(title_start);

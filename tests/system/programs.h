@@ -46,6 +46,8 @@ class Screen {
 
   // The active window's outer frame on the screen, as the window manager tells it.
   platform::Rect ActiveFrame() const;
+  // The height of that frame above the window's client area: its caption bar.
+  int ActiveCaptionBar() const;
 
   // Waits for a box or a dialog and presses keys in it.
   void Answer(const std::string& title_start, const std::string& keys) const;

@@ -22,14 +22,17 @@ TEST_F(Windows, AStatedSizeIsOfTheWholeWindowWithItsFrame) {
   EXPECT_EQ(tarrik.Wait(), 0);
   EXPECT_TRUE(platform::FileExists("C:/jobs/blinker.txt"));
 
-  // 8/10 of the width and 5/8 of the height of a screen of 1280 x 900, at the left edge.
+  // 8/10 of the width and 5/8 of the height of the client area of a window that fills a screen of
+  // 1280 x 900, at the left edge.
   Program ulmanto({"ulmanto"});
   screen.WaitFor("KALVERx Library Manager");
   const platform::Rect frame = screen.ActiveFrame();
+  const int caption_bar = screen.ActiveCaptionBar();
   EXPECT_EQ(frame.x, 0);
   EXPECT_THAT(frame.y, testing::AllOf(testing::Gt(0), testing::Lt(50)));
+  EXPECT_THAT(caption_bar, testing::AllOf(testing::Gt(0), testing::Lt(50)));
   EXPECT_EQ(frame.width, 1024);
-  EXPECT_EQ(frame.height, 562);
+  EXPECT_EQ(frame.height, (900 - caption_bar) * 5 / 8);
   screen.Press("Escape");
   screen.Answer("Exit", "alt+y");
   EXPECT_EQ(ulmanto.Wait(), 0);

@@ -12,6 +12,7 @@
 #include <QWindow>
 #include <cmath>
 
+#include "platform/desktop/application.h"
 #include "platform/desktop/qt/toolkit.h"
 #include "platform/desktop/qt/window_state.h"
 
@@ -179,10 +180,19 @@ QSize AroundClient(WindowState& state, QSize client) {
   return whole;
 }
 
+// What the window manager puts around the window, as far as it has told.
+QMargins FrameOf(const WindowState& state) {
+  const QWindow* handle = state.top->windowHandle();
+  return handle ? handle->frameMargins() : QMargins();
+}
+
 // The stated size, less the frame that the window manager puts around the window.
 QSize InsideFrame(WindowState& state) {
-  const QWindow* handle = state.top->windowHandle();
-  const QMargins frame = handle ? handle->frameMargins() : QMargins();
+  const QMargins frame = FrameOf(state);
+  if (state.style.share_of_screen) {
+    const Size screen = ScreenSize();
+    state.style.size = state.style.share_of_screen({screen.width, screen.height - frame.top()});
+  }
   return (ToQt(state.style.size) -
           QSize(frame.left() + frame.right(), frame.top() + frame.bottom()))
       .expandedTo(state.least_size);
@@ -202,7 +212,11 @@ void TakeFirstSize(WindowState& state) {
   if (!state.style.frame_included) {
     return GiveSize(state, AroundClient(state, ToQt(state.style.size).expandedTo(needed)));
   }
-  state.least_size = AroundClient(state, needed);
+  // What the window adds to its client area, such as a menu bar or a child's own frame, and
+  // controls placed where the stated size has room for them, which may do without their margin.
+  const QSize around = AroundClient(state, needed) - needed;
+  const QLayoutItem* content = state.client->layout()->itemAt(0);
+  state.least_size = around + (content ? LeastSizeOf(*content->widget()) : QSize(0, 0));
   GiveSize(state, InsideFrame(state));
 }
 
@@ -391,7 +405,14 @@ void Window::SetTitle(std::string_view title) {
 }
 
 Size Window::ClientSize() const {
-  return state_->sized ? FromQt(state_->client->size()) : state_->style.size;
+  if (state_->sized) return FromQt(state_->client->size());
+  // A child window draws its own frame, and knows it at once.
+  if (state_->style.frame_included && !state_->frame.expired()) {
+    const QMargins frame = state_->top->contentsMargins();
+    return {state_->style.size.width - frame.left() - frame.right(),
+            state_->style.size.height - frame.top() - frame.bottom()};
+  }
+  return state_->style.size;
 }
 
 Point Window::ToScreen(Point in_client_area) const {
