@@ -38,4 +38,29 @@ TEST_F(Windows, AStatedSizeIsOfTheWholeWindowWithItsFrame) {
   EXPECT_EQ(ulmanto.Wait(), 0);
 }
 
+// The dialog takes input while a box of the conversion is up.
+TEST_F(Windows, TheProgressDialogHasNoCloseAndStaysBehindTheBoxOfItsConversion) {
+  constexpr char kConverter[] = "Conversion to KALVERx";
+  constexpr char kProgress[] = "Convert Page: latch.p01";
+  GoTo("older");
+  sandbox.Write("windows/drives/c/older/latch.W01", "former");
+  const Screen screen(sandbox);
+  Program pelidor({"pelidor"});
+  screen.Answer(kConverter, "alt+c p");
+  screen.Enter("Select Page to Convert", "latch.p01");
+  screen.WaitFor("Overwrite");
+
+  screen.PressCloseButton(kProgress);
+  screen.Answer(kProgress, "alt+F4");
+  screen.WaitFor(kProgress);
+  EXPECT_THAT(screen.FromBackToFront(), testing::ElementsAre(kConverter, kProgress, "Overwrite"));
+
+  screen.Activate("Overwrite");
+  screen.Answer("Overwrite", "alt+y");
+  screen.Answer(kConverter, "alt+c x");
+  EXPECT_EQ(pelidor.Wait(), 0);
+  EXPECT_EQ(Read("latch.err"), "");
+  EXPECT_THAT(Read("latch.W01"), testing::Not("former"));
+}
+
 }  // namespace
