@@ -49,8 +49,8 @@ constexpr struct {
 constexpr Size kWindowSize{512, 390};
 constexpr size_t kValueCount = 2 * kParameterCount;
 
-// A row of the window's height. The buttons at the foot of the window keep to its client area,
-// which the toolkit's frame leaves a little lower than the rows reach.
+// The rows are sixtieths of the client area's height. The buttons at its foot keep within it: the
+// toolkit's frame leaves the client area a little shorter than their rows reach.
 Item ComponentControls(Size client) {
   const int r = client.height / 60;
   const int button_height = std::min(5 * r, client.height - 56 * r);

@@ -104,6 +104,7 @@ SharedState NewState(const WindowStyle& style, Procedure procedure) {
   StartToolkit();
   auto state = std::make_shared<WindowState>();
   state->style = style;
+  if (style.share_of_screen) state->style.size = style.share_of_screen(ScreenSize());
   state->procedure = std::move(procedure);
   return state;
 }
