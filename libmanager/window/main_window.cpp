@@ -22,12 +22,15 @@ using platform::Format;
 using platform::UpperCasePath;
 
 platform::WindowStyle MainWindowStyle() {
-  constexpr int kWideScreen = 800;
-  const auto [width, height] = platform::ScreenSize();
   return {.title = "KALVERx Library Manager",
-          .size = width < kWideScreen ? platform::Size{width, height * 3 / 4}
-                                      : platform::Size{width * 8 / 10, height * 5 / 8},
           .frame_included = true,
+          .share_of_screen =
+              [](platform::Size area) {
+                constexpr int kWideScreen = 800;
+                return area.width < kWideScreen
+                           ? platform::Size{area.width, area.height * 3 / 4}
+                           : platform::Size{area.width * 8 / 10, area.height * 5 / 8};
+              },
           .position = platform::Point{0, platform::MenuBarHeight()},
           .icon = ULMANTO(),
           .background = platform::Rgb(192, 192, 192)};

@@ -1,5 +1,7 @@
 #include "objecteditor/windows/component_window.h"
 
+#include <algorithm>
+
 #include "objecteditor/dialogs/name_list.h"
 #include "objecteditor/dialogs/save_as.h"
 #include "objecteditor/dialogs/section_dialog.h"
@@ -44,11 +46,14 @@ constexpr struct {
     {kModel, &ComponentData::pspice_model},
 };
 
-constexpr Size kClientSize{510, 374};
+constexpr Size kWindowSize{512, 390};
 constexpr size_t kValueCount = 2 * kParameterCount;
 
-Item ComponentControls() {
-  constexpr int r = kClientSize.height / 60;
+// The rows are sixtieths of the client area's height. The buttons at its foot keep within it: the
+// toolkit's frame leaves the client area a little shorter than their rows reach.
+Item ComponentControls(Size client) {
+  const int r = client.height / 60;
+  const int button_height = std::min(5 * r, client.height - 56 * r);
   // clang-format off
   return Fixed({
       Label("Template Name")             .At({22,  r,      108, 3 * r}),
@@ -70,10 +75,10 @@ Item ComponentControls() {
       Button(kDoneButton, "Done")        .At({412, 38 * r, 74,  3 * r}),
       List(kValueList).TabStops({32})    .At({22,  42 * r, 462, 14 * r - 2}),
       List(kTemplateList)                .At({300, r,      182, 36 * r}),
-      Button(kSaveButton, "Ok / Save")      .At({24,  56 * r, 110, 5 * r}),
-      Button(kSaveAsButton, "Save As...")   .At({142, 56 * r, 110, 5 * r}),
-      Button(kCancelButton, "Cancel")       .At({260, 56 * r, 110, 5 * r}),
-      Button(kSectionsButton, "Do Sections").At({378, 56 * r, 110, 5 * r}),
+      Button(kSaveButton, "Ok / Save")      .At({24,  56 * r, 110, button_height}),
+      Button(kSaveAsButton, "Save As...")   .At({142, 56 * r, 110, button_height}),
+      Button(kCancelButton, "Cancel")       .At({260, 56 * r, 110, button_height}),
+      Button(kSectionsButton, "Do Sections").At({378, 56 * r, 110, button_height}),
   });
   // clang-format on
 }
@@ -93,7 +98,8 @@ class ComponentWindow : public MdiChild {
   ComponentWindow(Frame& frame, std::string title, ComponentData data)
       : MdiChild(frame.Window(),
                  {.title = std::move(title),
-                  .size = kClientSize,
+                  .size = kWindowSize,
+                  .frame_included = true,
                   .position = platform::Point{58 * (CharacterSize().width / 4), 0},
                   .resizable = false},
                  [this](const Event& event) { COMPONENTPROC(event); }),
@@ -101,7 +107,7 @@ class ComponentWindow : public MdiChild {
         library_(*frame.State().library),
         rows_(frame.State().component_rows),
         data_(std::move(data)) {
-    Window().SetContent(ComponentControls());
+    Window().SetContent(ComponentControls(Window().ClientSize()));
     for (int id = kTemplateName; id <= kValue; ++id) Window()[id].SetText(" ");
     Window()[kTemplateList].SetRows(LoadTemplateNames(library_));
     Window()[kTemplateList].Select(rows_.template_list);

@@ -2,6 +2,7 @@
 // filled from a table, and sends its events to one procedure until it is closed or destroyed.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,10 +25,16 @@ struct WindowStyle {
   // The size is the whole window's, its frame and title bar included, as far as the window manager
   // tells them. The client area still gets what its content needs.
   bool frame_included = false;
+  // Of a window whose whole size (frame included) is a share of the full-screen client area: gives
+  // that size from the area, which is the screen less the caption bar. It stands for `size`, and
+  // is asked again once the window manager has told the caption bar.
+  std::function<Size(Size full_screen_client_area)> share_of_screen;
   std::optional<Point> position;  // of the window's outer corner
   std::optional<Artwork> icon;    // of a top window; its dialogs and boxes take it too
   std::optional<Color> background;
   bool resizable = true;
+  // Without, the window's Close command (its close button, Alt+F4) does nothing; Escape still
+  // presses a dialog's button for it.
   bool closable = true;
   // Of a dialog that accompanies work: the boxes and dialogs shown over it leave it usable, and
   // block the window that it belongs to instead.

@@ -45,6 +45,13 @@ std::string StartOf(std::string_view path) {
   return !path.empty() && IsSeparator(path[0]) ? "/" : "";
 }
 
+// The current directory as the program started, before any file dialog could move it.
+const std::string& StartingDirectory() {
+  static const std::string folder = CurrentDirectory();
+  return folder;
+}
+[[maybe_unused]] const std::string& taken_at_start = StartingDirectory();
+
 std::string_view WithoutFinalDot(std::string_view path) {
   const std::string_view name = path.substr(path.find_last_of(kSeparators) + 1);
   if (name.ends_with('.') && name != "." && name != "..") path.remove_suffix(1);
@@ -123,9 +130,16 @@ std::string UpperCasePath(std::string_view path) {
 }
 
 std::string WindowsDirectory() {
-  if (auto directory = Environment("WINDIR")) return *directory;
-  if (auto config = Environment("XDG_CONFIG_HOME")) return JoinPath(*config, "kalverx");
-  return JoinPath(Environment("HOME").value_or("."), ".config/kalverx");
+  std::string directory;
+  if (auto windows = Environment("WINDIR")) {
+    directory = *windows;
+  } else if (auto config = Environment("XDG_CONFIG_HOME")) {
+    directory = JoinPath(*config, "kalverx");
+  } else {
+    directory = JoinPath(Environment("HOME").value_or("."), ".config/kalverx");
+  }
+  // A relative one was named from where the program started.
+  return Anchored(directory, StartingDirectory());
 }
 
 std::string CurrentDirectory() {

@@ -50,7 +50,8 @@ std::string ResolvePath(std::string_view path);
 // The path in capitals, but for the components where that would lead to another file.
 std::string UpperCasePath(std::string_view path);
 
-// The folder of the settings. It need not exist yet.
+// The folder of the settings. It need not exist yet. Given relative, it is found from the
+// directory that was current when the program started.
 std::string WindowsDirectory();
 std::string CurrentDirectory();
 // False when the folder can't be entered; the current directory then stays.

@@ -99,6 +99,22 @@ TEST_F(Window, CancelStopsARunningConversion) {
   }
 }
 
+// The dialog takes input only while a box of the conversion is up.
+TEST_F(Window, OnlyCancelEndsTheProgressDialog) {
+  sandbox.Write("job/amp.W01", "former");
+  desktop.IgnoreDialogs("Convert ");
+  desktop.WhileBoxShows("Overwrite File", [&] {
+    const test::Pilot progress = desktop.Window("Convert Page: amp.p01");
+    progress.PressCloseButton();
+    EXPECT_TRUE(progress.IsOpen());
+  });
+  desktop.WillAnswer(Answer::Yes);
+  Choose(kConvertPage, "job/amp.p01");
+  EXPECT_THAT(desktop.TakeTexts(), ElementsAre(StartsWith("Overwrite File")));
+  EXPECT_NE(sandbox.Read("job/amp.W01"), "former");
+  EXPECT_FALSE(desktop.HasWindow("Convert "));
+}
+
 TEST_F(Window, TheLibraryDirectoryIsReadOverTheWholeDialog) {
   desktop.WillWorkDialog("Convert Library: parts.lbr", [&](const test::Pilot& dialog) {
     const platform::Rect client = platform::DialogUnits({0, 0, 167, 81});

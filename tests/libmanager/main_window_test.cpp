@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "platform/desktop/application.h"
 #include "platform/desktop/boxes.h"
 #include "tests/libmanager/workbench.h"
 #include "tests/support/desktop.h"
@@ -30,6 +31,15 @@ struct Manager : Workbench {
   MainWindow window{platform::DesktopUser()};
   test::Pilot pilot = desktop.Window("KALVERx Library Manager");
 };
+
+// The full-screen client area is the screen less the caption bar, of which the offscreen platform
+// draws a little.
+TEST_F(Manager, TakesItsShareOfTheScreen) {
+  const platform::Size screen = platform::ScreenSize();
+  ASSERT_GE(screen.width, 800);
+  EXPECT_EQ(pilot.Frame(), (platform::Rect{0, platform::MenuBarHeight(), screen.width * 8 / 10,
+                                           (screen.height - pilot.CaptionBar()) * 5 / 8}));
+}
 
 TEST_F(Manager, CompilesDecompilesAndCompilesToTheSameLibrary) {
   sandbox.Write("parts.lib", EverythingSource());

@@ -1,3 +1,4 @@
+#include "platform/desktop/application.h"
 #include "tests/objecteditor/running_editor.h"
 
 namespace objecteditor {
@@ -175,6 +176,15 @@ TEST_F(ComponentEditor, SavingHeedsTheNumberOfSections) {
   fresh.Click(part::kSave);
   EXPECT_THAT(StoredSections("PAIR"),
               ElementsAre(SectionRecord{"GATE", "a"}, SectionRecord{"GATE", "b"}));
+}
+
+TEST_F(ComponentEditor, TheWindowHasItsSizeWithItsFrameAndShowsItsButtonsWhole) {
+  const Pilot window = New();
+  EXPECT_EQ(window.Frame(),
+            (platform::Rect{58 * (platform::CharacterSize().width / 4), 0, 512, 390}));
+  for (const int id : {part::kSave, part::kSaveAs, part::kCancel, part::kSections, part::kDone}) {
+    EXPECT_TRUE(window.IsWhollyShown(id)) << id;
+  }
 }
 
 TEST_F(ComponentEditor, TheFrameStaysOpenUntilThePartIsSavedOrGivenUp) {

@@ -108,13 +108,36 @@ TEST_F(Files, AProfileChangeLeavesEveryOtherLineAsItWas) {
   EXPECT_EQ(Profile::Load()->Value("pcb", "LIB1"), "\\PCB");
 }
 
-TEST_F(Files, TheWindowsDirectoryFallsBackToTheUsersSettings) {
-  sandbox.SetEnvironment("WINDIR", std::nullopt);
-  sandbox.SetEnvironment("XDG_CONFIG_HOME", "/x");
-  EXPECT_EQ(WindowsDirectory(), "/x/kalverx");
-  sandbox.SetEnvironment("XDG_CONFIG_HOME", std::nullopt);
-  sandbox.SetEnvironment("HOME", "/h");
-  EXPECT_EQ(WindowsDirectory(), "/h/.config/kalverx");
+// Where this program started, taken as it was loaded.
+const std::string started_in = fs::current_path();
+
+TEST_F(Files, TheWindowsDirectoryFallsBackToTheUsersSettingsAndStaysWhereTheProgramStarted) {
+  using Variable = std::optional<std::string>;
+  struct Case {
+    Variable windir, config_home, home;
+    std::string directory;
+  };
+  for (const Case& c : {
+           Case{"/w", "/x", "/h", "/w"},
+           Case{std::nullopt, "/x", "/h", "/x/kalverx"},
+           Case{std::nullopt, std::nullopt, "/h", "/h/.config/kalverx"},
+           Case{"w", "/x", "/h", started_in + "/w"},
+           Case{std::nullopt, "x", "/h", started_in + "/x/kalverx"},
+           Case{std::nullopt, std::nullopt, "h", started_in + "/h/.config/kalverx"},
+       }) {
+    sandbox.SetEnvironment("WINDIR", c.windir);
+    sandbox.SetEnvironment("XDG_CONFIG_HOME", c.config_home);
+    sandbox.SetEnvironment("HOME", c.home);
+    EXPECT_EQ(WindowsDirectory(), c.directory) << c.directory;
+  }
+
+  // As a file dialog leaves it.
+  ASSERT_NE(CurrentDirectory(), started_in);
+  sandbox.WriteSettings("[PCB]\r\nDirectory=C:\\PCB\r\n");
+  const std::string project = sandbox.Write("windows/drives/c/jobs/amp.spj", "");
+  sandbox.SetEnvironment("WINDIR", fs::relative(sandbox.Path("windows"), started_in));
+  EXPECT_EQ(Profile::Load()->Value("PCB", "Directory"), "C:\\PCB");
+  EXPECT_TRUE(IsSameFile(ResolvePath("C:\\JOBS\\AMP.SPJ"), project));
 }
 
 }  // namespace

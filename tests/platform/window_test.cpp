@@ -119,9 +119,9 @@ TEST_F(Windows, MenusKeepTheProgramsCheckMarks) {
 }
 
 TEST_F(Windows, DialogButtonsAnswerEnterEscapeAndTheRightButton) {
-  const auto run = [&](std::function<void(const test::Pilot&)> work) {
+  const auto run = [&](std::function<void(const test::Pilot&)> work, bool closable = true) {
     desktop.WillWorkDialog("Pick", std::move(work));
-    Dialog dialog({"Pick"},
+    Dialog dialog({.title = "Pick", .closable = closable},
                   Column({EditAboveList(1), Button(2, "New", kOnRightClick),
                           Button(3, "OK", kDefault), Button(4, "Cancel", kOnEscape)}),
                   [](Dialog& self, const Event& event) {
@@ -142,6 +142,14 @@ TEST_F(Windows, DialogButtonsAnswerEnterEscapeAndTheRightButton) {
             "3 NOR");
   EXPECT_EQ(run([](auto& pilot) { pilot.Press("Esc"); }), "4 ");
   EXPECT_EQ(run([](auto& pilot) { pilot.PressCloseButton(); }), "4 ");
+  EXPECT_EQ(run(
+                [](auto& pilot) {
+                  pilot.PressCloseButton();
+                  EXPECT_TRUE(pilot.IsOpen());
+                  pilot.Press("Esc");
+                },
+                false),
+            "4 ");
 }
 
 TEST_F(Windows, ABoxLeavesADialogThatAccompaniesWorkUsableAndBlocksTheRest) {

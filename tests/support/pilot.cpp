@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QWindow>
 
 #include "platform/desktop/qt/toolkit.h"
 #include "platform/desktop/qt/window_state.h"
@@ -250,6 +251,21 @@ void Pilot::RightClick(int id, Point point) const {
 platform::Size Pilot::SizeOf(int id) const {
   const QSize size = widgets_->Control(id).size();
   return {size.width(), size.height()};
+}
+
+bool Pilot::IsWhollyShown(int id) const {
+  const QWidget& control = widgets_->Control(id);
+  return control.visibleRegion() == QRegion(control.rect());
+}
+
+platform::Rect Pilot::Frame() const {
+  const QRect frame = widgets_->Window().frameGeometry();
+  return {frame.x(), frame.y(), frame.width(), frame.height()};
+}
+
+int Pilot::CaptionBar() const {
+  const QWindow* handle = widgets_->Window().windowHandle();
+  return handle ? handle->frameMargins().top() : 0;
 }
 
 std::vector<platform::Color> Pilot::Pixels(int id) const {

@@ -46,6 +46,13 @@ class Pilot {
   bool IsEnabled(int id) const;
   bool IsVisible(int id) const;
   platform::Size SizeOf(int id) const;
+  // Whether no edge of the window or of what holds the control cuts it off.
+  bool IsWhollyShown(int id) const;
+  // The whole window with its frame: a top window's as far as a window manager tells it, a child
+  // window's in its frame's child area.
+  platform::Rect Frame() const;
+  // The height of a top window's frame above its client area: its caption bar.
+  int CaptionBar() const;
   // Of every label in the window, in order.
   std::vector<std::string> Labels() const;
 

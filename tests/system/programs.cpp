@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
@@ -50,6 +51,39 @@ int NumberAfter(const std::string& text, const std::string& label) {
 void MovePointer(platform::Point point) {
   Xdotool({"getactivewindow", "mousemove", "--window", "%1", std::to_string(point.x),
            std::to_string(point.y), "sleep", "0.1"});
+}
+
+std::string ActiveWindow() {
+  return std::string(platform::Trim(Xdotool({"getactivewindow"}), "\n"));
+}
+
+// The first visible window whose title begins so.
+std::string WindowTitled(const std::string& title_start) {
+  const std::string found = Xdotool({"search", "--onlyvisible", "--name", "^" + title_start});
+  if (found.empty()) throw std::runtime_error("no window \"" + title_start + "\"");
+  return found.substr(0, found.find('\n'));
+}
+
+// Left, right, top and bottom.
+std::array<int, 4> FrameExtents(const std::string& window) {
+  std::string extents = Run({"xprop", "-id", window, "_NET_FRAME_EXTENTS"});
+  extents = extents.substr(extents.find('=') + 1);
+  std::array<int, 4> sides = {};
+  for (int& side : sides) {
+    size_t length = 0;
+    side = std::stoi(extents, &length);
+    extents = extents.substr(std::min(length + 1, extents.size()));
+  }
+  return sides;
+}
+
+platform::Rect FrameOf(const std::string& window) {
+  const std::string client = Run({"xwininfo", "-id", window});
+  const std::array<int, 4> sides = FrameExtents(window);
+  return {NumberAfter(client, "Absolute upper-left X:") - sides[0],
+          NumberAfter(client, "Absolute upper-left Y:") - sides[2],
+          NumberAfter(client, "Width:") + sides[0] + sides[1],
+          NumberAfter(client, "Height:") + sides[2] + sides[3]};
 }
 
 }  // namespace
@@ -146,22 +180,31 @@ void Screen::Drag(platform::Point from, platform::Point to) const {
   Xdotool({"mouseup", "1"});
 }
 
-platform::Rect Screen::ActiveFrame() const {
-  const std::string window(platform::Trim(Xdotool({"getactivewindow"}), "\n"));
-  const std::string client = Run({"xwininfo", "-id", window});
-  // Left, right, top and bottom.
-  std::string extents = Run({"xprop", "-id", window, "_NET_FRAME_EXTENTS"});
-  extents = extents.substr(extents.find('=') + 1);
-  int sides[4] = {};
-  for (int& side : sides) {
-    size_t length = 0;
-    side = std::stoi(extents, &length);
-    extents = extents.substr(std::min(length + 1, extents.size()));
+platform::Rect Screen::ActiveFrame() const { return FrameOf(ActiveWindow()); }
+
+int Screen::ActiveCaptionBar() const { return FrameExtents(ActiveWindow())[2]; }
+
+void Screen::PressCloseButton(const std::string& title_start) const {
+  const std::string window = WindowTitled(title_start);
+  const platform::Rect frame = FrameOf(window);
+  const int caption_bar = FrameExtents(window)[2];
+  // At the right end of the caption bar.
+  Xdotool({"mousemove", std::to_string(frame.x + frame.width - caption_bar / 2),
+           std::to_string(frame.y + caption_bar / 2), "sleep", "0.1", "click", "1"});
+}
+
+void Screen::Activate(const std::string& title_start) const {
+  Xdotool({"windowactivate", "--sync", WindowTitled(title_start)});
+}
+
+std::vector<std::string> Screen::FromBackToFront() const {
+  const std::string stacking = Run({"xprop", "-root", "_NET_CLIENT_LIST_STACKING"});
+  const std::string ids = stacking.substr(stacking.find('#') + 1);
+  std::vector<std::string> titles;
+  for (const std::string_view id : platform::SplitWords(ids, ", \n")) {
+    titles.emplace_back(platform::Trim(Xdotool({"getwindowname", std::string(id)}), "\n"));
   }
-  return {NumberAfter(client, "Absolute upper-left X:") - sides[0],
-          NumberAfter(client, "Absolute upper-left Y:") - sides[2],
-          NumberAfter(client, "Width:") + sides[0] + sides[1],
-          NumberAfter(client, "Height:") + sides[2] + sides[3]};
+  return titles;
 }
 
 void Screen::Answer(const std::string& title_start, const std::string& keys) const {

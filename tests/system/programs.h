@@ -46,6 +46,14 @@ class Screen {
 
   // The active window's outer frame on the screen, as the window manager tells it.
   platform::Rect ActiveFrame() const;
+  // The height of that frame above the window's client area: its caption bar.
+  int ActiveCaptionBar() const;
+  // Of the first window whose title begins so: the close button that the window manager draws
+  // at the right end of its caption bar.
+  void PressCloseButton(const std::string& title_start) const;
+  void Activate(const std::string& title_start) const;
+  // The titles of the windows on the screen.
+  std::vector<std::string> FromBackToFront() const;
 
   // Waits for a box or a dialog and presses keys in it.
   void Answer(const std::string& title_start, const std::string& keys) const;

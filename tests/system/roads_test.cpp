@@ -155,6 +155,29 @@ TEST_F(Roads, AChangeOrderGoesToTheBoardAndBackIntoThePages) {
                   "R4 a RESISTOR", "R3 a RESISTOR", "D1 a LED", "D9 a LED", "C3 a CAPACITOR"));
 }
 
+// The file dialogs move the current directory, and with it whatever is found from there.
+TEST_F(Roads, ARelativeWindowsDirectoryStaysWhereTheProgramStarted) {
+  // Drive C: is found from here, the sandbox, in this program too.
+  sandbox.SetEnvironment("WINDIR", "windows");
+  const std::string jobs = "windows/drives/c/jobs/";
+  ASSERT_THAT(PartsOn(jobs + "blinker.w02"),
+              testing::IsSupersetOf({"U1 c NAND2 9 10 8", "U1 d NAND2 12 13 11"}));
+  ASSERT_EQ(Run({"voskaren", jobs + "blinker.spj"}, "C:\\JOBS\\BLINKER.REF\n"), 0);
+  EXPECT_THAT(PartsOn(jobs + "blinker.w02"),
+              testing::IsSupersetOf({"U1 d NAND2 12 13 11", "U1 c NAND2 9 10 8"}));
+  EXPECT_FALSE(sandbox.Exists(jobs + "blinker.err"));
+
+  sandbox.Write("far/extra.ldx", Read("windows/drives/c/libs/parts.ldx"));
+  const Screen screen(sandbox);
+  test::EditorUser editor(screen);
+  editor.AddAndSelectLibrary(sandbox.Path("far/extra.ldx"));
+  EXPECT_EQ(editor.Exit(), 0);
+  EXPECT_THAT(Read("windows/KALVERX.INI"),
+              testing::ContainsRegex("^\\[LIBRARIES]\r\nLIB1=C:\\\\LIBS\\\\PARTS\r\n"
+                                     "LIB2=[^\r\n]*/FAR/EXTRA\r\n"));
+  EXPECT_THAT(sandbox.List("far"), ElementsAre("extra.ldx"));
+}
+
 TEST_F(Roads, AProgramThatCannotStartFails) {
   for (const char* windowed : {"ulmanto", "orvelta", "pelidor", "tarrik"}) {
     EXPECT_EQ(Run({windowed, "C:/jobs/blinker.npl"}), 1) << windowed;

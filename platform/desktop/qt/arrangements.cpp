@@ -55,12 +55,16 @@ class FixedArea : public QWidget {
       widgets[i]->setGeometry(ToQt(items[i].place));
       if (items[i].place.width == 0) widgets[i]->resize(widgets[i]->sizeHint());
       const QPoint corner = widgets[i]->geometry().bottomRight();
+      reach_ = reach_.expandedTo({corner.x() + 1, corner.y() + 1});
       needed_ = needed_.expandedTo({corner.x() + kMargin, corner.y() + kMargin});
     }
   }
 
+  QSize Reach() const { return reach_; }
+
  private:
   static constexpr int kMargin = 8;
+  QSize reach_{0, 0};
   QSize needed_{0, 0};
 };
 
@@ -105,6 +109,11 @@ void ApplyFlags(const Item& item, QWidget* widget) {
 }
 
 }  // namespace
+
+QSize LeastSizeOf(const QWidget& table) {
+  const auto* area = dynamic_cast<const FixedArea*>(&table);
+  return area ? area->Reach() : table.minimumSizeHint().expandedTo({0, 0});
+}
 
 QWidget* BuildItem(const Item& item, const SharedState& window, QWidget* parent) {
   QWidget* widget = MakeWidget(item, window);

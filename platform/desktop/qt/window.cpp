@@ -7,10 +7,12 @@
 #include <QMainWindow>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <cmath>
 
+#include "platform/desktop/application.h"
 #include "platform/desktop/qt/toolkit.h"
 #include "platform/desktop/qt/window_state.h"
 
@@ -63,13 +65,15 @@ class Shell : public Widget {
     }
     return handled;
   }
+  // Escape, or the Close command of a window that has one.
   void RequestClose() {
     if (window_->escape_button) return window_->escape_button->click();
     if (window_->style.closable) window_->Send(CloseRequest{});
   }
+  // The window manager may offer Close although the window asked for no close button.
   void closeEvent(QCloseEvent* event) override {
     event->ignore();
-    RequestClose();
+    if (window_->style.closable) RequestClose();
   }
 
  private:
@@ -100,6 +104,7 @@ SharedState NewState(const WindowStyle& style, Procedure procedure) {
   StartToolkit();
   auto state = std::make_shared<WindowState>();
   state->style = style;
+  if (style.share_of_screen) state->style.size = style.share_of_screen(ScreenSize());
   state->procedure = std::move(procedure);
   return state;
 }
@@ -176,10 +181,19 @@ QSize AroundClient(WindowState& state, QSize client) {
   return whole;
 }
 
+// What the window manager puts around the window, as far as it has told.
+QMargins FrameOf(const WindowState& state) {
+  const QWindow* handle = state.top->windowHandle();
+  return handle ? handle->frameMargins() : QMargins();
+}
+
 // The stated size, less the frame that the window manager puts around the window.
 QSize InsideFrame(WindowState& state) {
-  const QWindow* handle = state.top->windowHandle();
-  const QMargins frame = handle ? handle->frameMargins() : QMargins();
+  const QMargins frame = FrameOf(state);
+  if (state.style.share_of_screen) {
+    const Size screen = ScreenSize();
+    state.style.size = state.style.share_of_screen({screen.width, screen.height - frame.top()});
+  }
   return (ToQt(state.style.size) -
           QSize(frame.left() + frame.right(), frame.top() + frame.bottom()))
       .expandedTo(state.least_size);
@@ -199,7 +213,11 @@ void TakeFirstSize(WindowState& state) {
   if (!state.style.frame_included) {
     return GiveSize(state, AroundClient(state, ToQt(state.style.size).expandedTo(needed)));
   }
-  state.least_size = AroundClient(state, needed);
+  // What the window adds to its client area, such as a menu bar or a child's own frame, and
+  // controls placed where the stated size has room for them, which may do without their margin.
+  const QSize around = AroundClient(state, needed) - needed;
+  const QLayoutItem* content = state.client->layout()->itemAt(0);
+  state.least_size = around + (content ? LeastSizeOf(*content->widget()) : QSize(0, 0));
   GiveSize(state, InsideFrame(state));
 }
 
@@ -269,11 +287,31 @@ class InputBlock : public QObject {
   QPointer<QWidget> box_;
 };
 
+// Keeps a box in front of the dialog that it belongs to, which the window manager raises over it
+// when the dialog is clicked, after the window manager is done.
+class KeptInFront : public QObject {
+ public:
+  KeptInFront(QWidget& dialog, QWidget& box) : box_(&box) { dialog.installEventFilter(this); }
+
+ private:
+  bool eventFilter(QObject*, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (box_ && (type == QEvent::WindowActivate || type == QEvent::MouseButtonPress ||
+                 type == QEvent::Close)) {
+      QTimer::singleShot(0, box_, [box = box_] { box->raise(); });
+    }
+    return false;
+  }
+
+  QPointer<QWidget> box_;
+};
+
 // A box over a dialog that is usable beside boxes takes no input from that dialog, and blocks the
 // dialog's owner instead, also when the dialog goes before the box. Being the dialog's own, it
 // stays in front of it.
 int RunBeside(QDialog& box, WindowState& beside) {
   const InputBlock block(beside.top->parentWidget(), box);
+  const KeptInFront in_front(*beside.top, box);
   const QPointer<QDialog> outer = std::exchange(beside.box_beside, &box);
   box.setWindowModality(Qt::NonModal);
   QEventLoop loop;
@@ -368,7 +406,14 @@ void Window::SetTitle(std::string_view title) {
 }
 
 Size Window::ClientSize() const {
-  return state_->sized ? FromQt(state_->client->size()) : state_->style.size;
+  if (state_->sized) return FromQt(state_->client->size());
+  // A child window draws its own frame, and knows it at once.
+  if (state_->style.frame_included && !state_->frame.expired()) {
+    const QMargins frame = state_->top->contentsMargins();
+    return {state_->style.size.width - frame.left() - frame.right(),
+            state_->style.size.height - frame.top() - frame.bottom()};
+  }
+  return state_->style.size;
 }
 
 Point Window::ToScreen(Point in_client_area) const {

@@ -69,6 +69,9 @@ struct MenuState {
 
 // Makes the widgets of a table.
 QWidget* BuildItem(const Item& item, const SharedState& window, QWidget* parent);
+// The least room that the widgets of a table need: placed controls reach to their far corner,
+// without the margin that they ask for round them.
+QSize LeastSizeOf(const QWidget& table);
 
 // Gives a top window or a dialog its accelerators and its other keys and clicks.
 void WatchInput(const SharedState& window);
