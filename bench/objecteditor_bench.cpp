@@ -150,7 +150,7 @@ void SaveInto100000(benchmark::State& state) {
     (void)platform::ReplaceFile("parts.ldx", former);
     state.ResumeTiming();
   }
-  state.counters["MB"] = former.size() / 1e6;
+  state.counters["MB"] = double(former.size()) / 1e6;
 }
 BENCHMARK(SaveInto100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 

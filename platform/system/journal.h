@@ -1,25 +1,80 @@
 // Changes written into a file in place, so that a failure or a crash at any point leaves the file
-// reading either as it was or as the change makes it. What goes beyond the former end is written
-// first, followed by a record of every write within the former length; only once that is on the
-// disk do those writes go into place, and the record comes off the end when they are there. A
-// reader that finds a record at the end reads the file as the change makes it.
+// reading either as it was or as the change makes it. A record of every write within the former
+// length is written beside the file, and what goes beyond the former end into it; only once both
+// are on the disk does the record take its place beside the file, and then the writes go into
+// place; the record is removed when they are there. A reader that finds a record that matches the
+// file reads the file as the change makes it, and the next writer finishes the change. A record
+// that does not match the file (its length, and the bytes that the change put at its end or left
+// just before) is no change, and the next writer removes it. So the file itself only ever holds the
+// bytes that its changes write.
 #pragma once
 
 #include <memory>
+#include <string>
+#include <utility>
 
+#include "platform/system/files.h"
 #include "platform/system/overlay.h"
 #include "platform/system/random_access.h"
 
 namespace platform {
 
+// Beside the file that `path` leads to, its name with "-change" added, as the system names it.
+std::string ChangeRecordPath(std::string_view path);
+
 // `changes` lies over `file`. False when the change did not happen: the file reads as before, with
-// at most some bytes beyond its former end.
+// at most some bytes beyond its former end. A change that writes within the file is refused when
+// its record cannot be made beside it.
 [[nodiscard]] bool WriteInPlace(DiskFile& file, const Overlay& changes);
 
-// The file as the change whose record ends it makes it. None when no record ends it.
-std::unique_ptr<Overlay> UnfinishedChange(const RandomAccess& file);
+// A reader's view of the record beside a file, which it reads once for each record put there.
+class ChangeRecord {
+ public:
+  // `file` must outlive it.
+  explicit ChangeRecord(DiskFile& file);
+  ChangeRecord(const ChangeRecord&) = delete;
+  ~ChangeRecord();
 
-// Puts the writes of such a change in place and takes its record off.
-[[nodiscard]] bool FinishChange(DiskFile& file, const Overlay& change);
+  // The file as the change makes it, to be read, while a record that matches the file stands
+  // beside it; else null. A later look only asks whether the same record still stands there beside
+  // a file of the same length. FileError::Read when one stands there that cannot be read.
+  FileResult<Overlay*> Look();
+
+  // For the next writer: puts the writes of a record that matches in place and removes it, or
+  // removes one that does not match. False when the change could not be finished.
+  [[nodiscard]] bool Settle();
+
+  // The file's length and time, and which record stands beside it: a read of the file during which
+  // these stayed saw no change go on.
+  struct Stamp {
+    int64_t size = -1;
+    int64_t time = 0;
+    uint64_t record_device = 0;
+    uint64_t record_inode = 0;
+    bool operator==(const Stamp&) const = default;
+  };
+  // As the last look found it.
+  const Stamp& Seen() const { return seen_; }
+  Stamp Now() const;
+
+ private:
+  void Forget();
+
+  DiskFile& file_;
+  std::string path_;
+  Stamp seen_;
+  // The record last read, kept open so that no other file can take its identity meanwhile.
+  int descriptor_ = -1;
+  std::pair<uint64_t, uint64_t> held_;  // its device and inode
+  int64_t read_at_size_ = -1;           // the file's length then
+  std::unique_ptr<Overlay> change_;     // null when that record does not match the file
+};
+
+// The file's bytes as every reader takes them, a change cut short included.
+FileResult<std::string> ReadChangedFile(std::string_view path);
+
+// For a writer that has put a whole new file in the place of one that may have had a change cut
+// short: that change's record belonged to the former file. False when it stays.
+[[nodiscard]] bool RemoveChangeRecord(std::string_view path);
 
 }  // namespace platform

@@ -5,7 +5,6 @@
 #include <gmock/gmock.h>
 
 #include "libstore/library.h"
-#include "platform/system/journal.h"
 #include "platform/system/text.h"
 #include "tests/support/sandbox.h"
 
@@ -46,12 +45,9 @@ inline Contents Read(const std::string& path) {
       contents.objects.emplace_back(entry, record);
     }
   }
-  const auto file = platform::DiskFile::Open(path, platform::Access::ReadOnly);
-  const auto unfinished = platform::UnfinishedChange(*file);
-  const platform::RandomAccess& seen =
-      unfinished ? static_cast<const platform::RandomAccess&>(*unfinished) : *file;
-  contents.bytes.resize(seen.Size().value_or(0));
-  EXPECT_TRUE(seen.Read(0, contents.bytes));
+  const auto bytes = ReadLibraryFile(path);
+  EXPECT_TRUE(bytes) << "the file reads";
+  if (bytes) contents.bytes = *bytes;
   return contents;
 }
 
