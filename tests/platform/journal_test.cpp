@@ -1,6 +1,7 @@
 #include "platform/system/journal.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <random>
@@ -24,6 +25,12 @@ std::string All(const RandomAccess& file) {
   std::string bytes(file.Size().value_or(0), '\0');
   EXPECT_TRUE(file.Read(0, bytes));
   return bytes;
+}
+
+ino_t InodeOf(const std::string& path) {
+  struct stat status {};
+  EXPECT_EQ(stat(path.c_str(), &status), 0) << path;
+  return status.st_ino;
 }
 
 // What a reader takes the file for.
@@ -123,6 +130,7 @@ TEST_F(Journal, AChangeInPlaceReadsAsBeforeOrAsAfterWhicheverCallFails) {
     for (int failing = 0;; ++failing) {
       SCOPED_TRACE(testing::Message() << int(failure) << " at call " << failing);
       const std::string path = sandbox.Write("file", before);
+      const ino_t inode = InodeOf(path);
       const auto file = DiskFile::Open(path, Access::ReadWrite);
       Overlay overlay(*file);
       Change(overlay);
@@ -133,6 +141,7 @@ TEST_F(Journal, AChangeInPlaceReadsAsBeforeOrAsAfterWhicheverCallFails) {
         if (!disk.Reached()) {
           ASSERT_TRUE(written);
           EXPECT_EQ(sandbox.Read("file"), after) << "and nothing more";
+          EXPECT_EQ(InodeOf(path), inode) << "the same file";
           EXPECT_FALSE(sandbox.Exists("file-change"));
           EXPECT_EQ(failing, 12) << "the record written and synced, the tail written and synced, "
                                     "the record renamed and its name synced, four writes in "
