@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <random>
 
 #include "libstore/library.h"
@@ -60,13 +61,16 @@ struct Labels {
   const std::string bytes = LabelLibrary();
 };
 
-// Each round reads a record that it has not read before.
+// Each round reads a record that was not read before: a new file, as a writer puts each there.
 void ReadARecord(benchmark::State& state) {
   Labels labels;
   const std::string record = RecordOfOverlappingWrites(labels.bytes, 1 << 20, int(state.range(0)));
-  labels.sandbox.Write("labels.ldx-change", record);
   const auto file = platform::DiskFile::Open("labels.ldx", platform::Access::ReadOnly);
   for (auto _ : state) {
+    state.PauseTiming();
+    std::filesystem::remove("labels.ldx-change");
+    labels.sandbox.Write("labels.ldx-change", record);
+    state.ResumeTiming();
     platform::ChangeRecord reader(*file);
     const auto change = reader.Look();
     if (!change || !*change) state.SkipWithError("not taken");
@@ -83,8 +87,9 @@ BENCHMARK(ReadARecord)
 
 enum Beside { kNothing, kPendingChange, kEndsLikeAFormerRecord };
 
-// 1,000 lookups of names in random order, in a library that was opened before.
-void Lookups(benchmark::State& state) {
+// 1,000 lookups of names in random order, in a library that was opened before, or opened for each
+// lookup as the configured libraries are.
+void Lookups(benchmark::State& state, bool opening_each) {
   Labels labels;
   switch (state.range(0)) {
     case kPendingChange:
@@ -96,23 +101,29 @@ void Lookups(benchmark::State& state) {
                            labels.bytes + check::FormerRecordAt(int64_t(labels.bytes.size())));
       break;
   }
-  auto library = Library::Open("labels.ldx", platform::Access::ReadOnly);
+  auto opened = Library::Open("labels.ldx", platform::Access::ReadOnly);
   std::mt19937 random(3);
   std::vector<std::string> names;
   for (int i = 0; i < 1000; ++i) names.push_back(LabelName(int(random() % kLabels)));
   for (auto _ : state) {
     for (const std::string& name : names) {
+      auto library = opening_each ? Library::Open("labels.ldx", platform::Access::ReadOnly)
+                                  : std::move(opened);
       const auto exists = library->Exists(LibraryObjectKind::LABEL, name);
       if (!exists || !*exists) state.SkipWithError("not found");
+      if (!opening_each) opened = std::move(library);
     }
   }
 }
-BENCHMARK(Lookups)
-    ->Arg(kNothing)
-    ->Arg(kPendingChange)
-    ->Arg(kEndsLikeAFormerRecord)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+void Besides(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Arg(kNothing)
+      ->Arg(kPendingChange)
+      ->Arg(kEndsLikeAFormerRecord)
+      ->Unit(benchmark::kMillisecond)
+      ->UseRealTime();
+}
+BENCHMARK_CAPTURE(Lookups, InOpenLibrary, false)->Apply(Besides);
+BENCHMARK_CAPTURE(Lookups, OpeningEach, true)->Apply(Besides);
 
 }  // namespace
 }  // namespace libstore

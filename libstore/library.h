@@ -103,9 +103,9 @@ class Library {
   std::unique_ptr<platform::DiskFile> disk_;
   std::unique_ptr<platform::ChangeRecord> record_;  // beside `disk_`
   platform::MemoryFile* memory_ = nullptr;
-  platform::Overlay* unfinished_ = nullptr;     // a change cut short, as `disk_` will read
-  bool unreadable_ = false;                     // a record that can't be read stands there
-  std::unique_ptr<platform::Overlay> changes_;  // over `disk_`, which stays put meanwhile
+  platform::RandomAccess* unfinished_ = nullptr;  // a change cut short, as `disk_` will read
+  bool unreadable_ = false;                       // a record that can't be read stands there
+  std::unique_ptr<platform::Overlay> changes_;    // over `disk_`, which stays put meanwhile
   int64_t end_offset_ = kLibraryHeaderSize;
 };
 

@@ -4,11 +4,17 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
+#include <mutex>
 
 #include "platform/system/bytes.h"
 #include "platform/system/posix.h"
 
 namespace platform {
+
+// The writes of a change by offset, none overlapping another.
+using Writes = std::vector<std::pair<int64_t, std::string>>;
+
 namespace {
 
 // A record: the mark, the file's former length and its length with the change, the sum of the
@@ -121,8 +127,9 @@ bool WriteTail(DiskFile& file, const Overlay& changes) {
   return false;
 }
 
-bool PutInPlace(DiskFile& file, const std::vector<Overlay::Patch>& patches) {
-  for (const auto& [offset, bytes] : patches) {
+template <typename Writes>
+bool PutInPlace(DiskFile& file, const Writes& writes) {
+  for (const auto& [offset, bytes] : writes) {
     if (!file.Write(offset, bytes)) return false;
   }
   return file.Sync();
@@ -157,17 +164,112 @@ bool WriteInPlace(DiskFile& file, const Overlay& changes) {
   return true;
 }
 
+namespace {
+
+// The file as a change makes it, for reading.
+class ChangedFile : public RandomAccess {
+ public:
+  ChangedFile(const RandomAccess& file, int64_t size, std::shared_ptr<const Writes> writes)
+      : file_(file), size_(size), writes_(std::move(writes)) {}
+
+  bool Read(int64_t offset, std::span<char> bytes) const override {
+    const int64_t end = offset + int64_t(bytes.size());
+    if (offset < 0 || end > size_ || !file_.Read(offset, bytes)) return false;
+    auto write = std::ranges::upper_bound(*writes_, offset, {}, &Writes::value_type::first);
+    if (write != writes_->begin()) --write;
+    for (; write != writes_->end() && write->first < end; ++write) {
+      const int64_t from = std::max(offset, write->first);
+      const int64_t to = std::min<int64_t>(end, write->first + write->second.size());
+      if (from < to) write->second.copy(&bytes[from - offset], to - from, from - write->first);
+    }
+    return true;
+  }
+  bool Write(int64_t, std::string_view) override { return false; }
+  std::optional<int64_t> Size() const override { return size_; }
+
+ private:
+  const RandomAccess& file_;
+  int64_t size_;
+  std::shared_ptr<const Writes> writes_;
+};
+
+}  // namespace
+
+// A record as it was read, for every reader of the file in this process: a program that opens a
+// library for each lookup reads its record once all the same.
+struct ReadRecord {
+  explicit ReadRecord(int its_descriptor) : descriptor(its_descriptor) {}
+  ReadRecord(const ReadRecord&) = delete;
+  ~ReadRecord() { close(descriptor); }
+
+  int descriptor;  // kept open, so that no other file can take the record's identity meanwhile
+  std::pair<uint64_t, uint64_t> record;  // its device and inode
+  std::pair<uint64_t, uint64_t> file;    // the file's, and its length, when the record was read
+  int64_t file_size = 0;
+  std::shared_ptr<const Writes> writes;  // none when the record does not match the file
+};
+
+namespace {
+
+std::mutex records_guard;
+std::map<std::string, std::shared_ptr<const ReadRecord>> records;  // by path
+
+void ForgetRecord(const std::string& path) {
+  const std::scoped_lock lock(records_guard);
+  records.erase(path);
+}
+
+// None when what stands at `path` is no record of ours: neither a link nor anything but a plain
+// file is one, and such a thing costs a look each time.
+FileResult<std::shared_ptr<const ReadRecord>> RecordAt(const std::string& path,
+                                                       const DiskFile& file,
+                                                       const DiskFile::Status& status) {
+  const std::scoped_lock lock(records_guard);
+  auto& known = records[path];
+  FileStatus standing;
+  if (known && lstat(path.c_str(), &standing) == 0 &&
+      known->record == std::pair<uint64_t, uint64_t>(standing.st_dev, standing.st_ino) &&
+      known->file == std::pair(status.device, status.inode) && known->file_size == status.size) {
+    return known;
+  }
+  known.reset();
+  const int descriptor = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) {
+    if (errno == ENOENT || errno == ELOOP) return known;
+    return FileError::Read;
+  }
+  const auto record_status = StatusOf(descriptor);
+  if (!record_status || !S_ISREG(record_status->st_mode)) {
+    close(descriptor);
+    if (!record_status) return FileError::Read;
+    return known;
+  }
+  auto read = std::make_shared<ReadRecord>(descriptor);
+  read->record = {record_status->st_dev, record_status->st_ino};
+  read->file = {status.device, status.inode};
+  read->file_size = status.size;
+  // Longer than any record of a change to this file could be.
+  if (record_status->st_size <= kHeadSize + kSumSize + kLeastWriteSize * status.size) {
+    std::string bytes(record_status->st_size, '\0');
+    if (!ReadAll(descriptor, 0, bytes)) return FileError::Read;
+    if (const auto change = ChangeOf(file, bytes)) {
+      auto writes = std::make_shared<Writes>();
+      for (const auto& [offset, written] : change->Patches()) {
+        writes->emplace_back(offset, written);
+      }
+      read->writes = std::move(writes);
+    }
+  }
+  known = std::move(read);
+  return known;
+}
+
+}  // namespace
+
 ChangeRecord::ChangeRecord(DiskFile& file)
     : file_(file), path_(ChangeRecordPath(file.NativePath())) {}
 
-ChangeRecord::~ChangeRecord() { Forget(); }
-
-void ChangeRecord::Forget() {
-  if (descriptor_ >= 0) close(descriptor_);
-  descriptor_ = -1;
-  read_at_size_ = -1;
-  change_.reset();
-}
+ChangeRecord::~ChangeRecord() = default;
 
 ChangeRecord::Stamp ChangeRecord::Now() const {
   Stamp stamp;
@@ -183,50 +285,37 @@ ChangeRecord::Stamp ChangeRecord::Now() const {
   return stamp;
 }
 
-FileResult<Overlay*> ChangeRecord::Look() {
+FileResult<RandomAccess*> ChangeRecord::Look() {
   seen_ = Now();
-  if (seen_.record_inode == 0) {
-    Forget();
-    return nullptr;
-  }
-  if (descriptor_ >= 0 && held_ == std::pair(seen_.record_device, seen_.record_inode) &&
-      read_at_size_ == seen_.size) {
-    return change_.get();
-  }
-  Forget();
-  // Neither a link nor anything but a plain file is a record of ours; such a thing costs a look.
-  const int descriptor = open(path_.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-  if (descriptor < 0) {
-    if (errno == ENOENT || errno == ELOOP) return nullptr;
-    return FileError::Read;
-  }
-  const auto status = StatusOf(descriptor);
-  if (!status || !S_ISREG(status->st_mode)) {
-    close(descriptor);
+  const auto status = file_.CurrentStatus();
+  if (seen_.record_inode == 0 || !status) {
+    if (seen_.record_inode == 0) ForgetRecord(path_);
+    read_.reset();
+    changed_.reset();
     if (!status) return FileError::Read;
     return nullptr;
   }
-  descriptor_ = descriptor;
-  held_ = {status->st_dev, status->st_ino};
-  read_at_size_ = seen_.size;
-  // Longer than any record of a change to this file could be.
-  if (status->st_size > kHeadSize + kSumSize + kLeastWriteSize * seen_.size) return nullptr;
-  std::string record(status->st_size, '\0');
-  if (!ReadAll(descriptor_, 0, record)) {
-    Forget();
-    return FileError::Read;
+  auto read = RecordAt(path_, file_, *status);
+  if (!read) return read.Error();
+  if (*read != read_) {
+    read_ = std::move(*read);
+    changed_.reset();
+    if (read_ && read_->writes) {
+      changed_ = std::make_unique<ChangedFile>(file_, read_->file_size, read_->writes);
+    }
   }
-  change_ = ChangeOf(file_, record);
-  return change_.get();
+  return changed_.get();
 }
 
 bool ChangeRecord::Settle() {
   const auto change = Look();
   if (!change) return false;
-  if (*change && !PutInPlace(file_, (*change)->Patches())) return false;
+  if (*change && !PutInPlace(file_, *read_->writes)) return false;
   // Finished, it matches the file and would be finished again to the same bytes.
   std::ignore = IsGone(path_);
-  Forget();
+  ForgetRecord(path_);
+  read_.reset();
+  changed_.reset();
   return true;
 }
 

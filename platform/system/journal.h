@@ -1,17 +1,16 @@
 // Changes written into a file in place, so that a failure or a crash at any point leaves the file
-// reading either as it was or as the change makes it. A record of every write within the former
-// length is written beside the file, and what goes beyond the former end into it; only once both
-// are on the disk does the record take its place beside the file, and then the writes go into
-// place; the record is removed when they are there. A reader that finds a record that matches the
-// file reads the file as the change makes it, and the next writer finishes the change. A record
-// that does not match the file (its length, and the bytes that the change put at its end or left
-// just before) is no change, and the next writer removes it. So the file itself only ever holds the
-// bytes that its changes write.
+// reading either as it was or as the change makes it. A record of every write within the file's
+// former length is written and synced beside the file, and what goes beyond its former end is
+// written into the file and synced; only then does the record take its place, under the file's
+// name with "-change" added, and the writes go into place; the record is removed when they are
+// there. A reader that finds a record that matches the file reads the file as the change makes it,
+// and the next writer finishes the change. A record that does not match the file (its length, and
+// the bytes that the change put at its end or left just before) is no change, and the next writer
+// removes it. So the file itself only ever holds the bytes that its changes write.
 #pragma once
 
 #include <memory>
 #include <string>
-#include <utility>
 
 #include "platform/system/files.h"
 #include "platform/system/overlay.h"
@@ -27,6 +26,8 @@ std::string ChangeRecordPath(std::string_view path);
 // its record cannot be made beside it.
 [[nodiscard]] bool WriteInPlace(DiskFile& file, const Overlay& changes);
 
+struct ReadRecord;
+
 // A reader's view of the record beside a file, which it reads once for each record put there.
 class ChangeRecord {
  public:
@@ -35,10 +36,11 @@ class ChangeRecord {
   ChangeRecord(const ChangeRecord&) = delete;
   ~ChangeRecord();
 
-  // The file as the change makes it, to be read, while a record that matches the file stands
-  // beside it; else null. A later look only asks whether the same record still stands there beside
-  // a file of the same length. FileError::Read when one stands there that cannot be read.
-  FileResult<Overlay*> Look();
+  // The file as the change makes it, to be read only, while a record that matches the file stands
+  // beside it; else null. A record is read once in a process: a later look, by this reader or
+  // another, only asks whether the same record still stands there beside the same file of the same
+  // length. FileError::Read when one stands there that cannot be read.
+  FileResult<RandomAccess*> Look();
 
   // For the next writer: puts the writes of a record that matches in place and removes it, or
   // removes one that does not match. False when the change could not be finished.
@@ -58,16 +60,11 @@ class ChangeRecord {
   Stamp Now() const;
 
  private:
-  void Forget();
-
   DiskFile& file_;
   std::string path_;
   Stamp seen_;
-  // The record last read, kept open so that no other file can take its identity meanwhile.
-  int descriptor_ = -1;
-  std::pair<uint64_t, uint64_t> held_;  // its device and inode
-  int64_t read_at_size_ = -1;           // the file's length then
-  std::unique_ptr<Overlay> change_;     // null when that record does not match the file
+  std::shared_ptr<const ReadRecord> read_;  // the record last read, as every reader has it
+  std::unique_ptr<RandomAccess> changed_;   // the file as it changes it, if it matches
 };
 
 // The file's bytes as every reader takes them, a change cut short included.

@@ -54,7 +54,8 @@ std::optional<int64_t> DiskFile::Size() const {
 std::optional<DiskFile::Status> DiskFile::CurrentStatus() const {
   const auto status = StatusOf(descriptor_);
   if (!status) return std::nullopt;
-  return Status{status->st_size, status->st_mtim.tv_sec * 1'000'000'000 + status->st_mtim.tv_nsec};
+  return Status{status->st_size, status->st_mtim.tv_sec * 1'000'000'000 + status->st_mtim.tv_nsec,
+                status->st_dev, status->st_ino};
 }
 
 bool DiskFile::Sync() { return fdatasync(descriptor_) == 0; }

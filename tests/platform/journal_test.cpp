@@ -216,7 +216,12 @@ TEST_F(Journal, ARecordThatDoesNotMatchItsFileIsNoChange) {
   const std::string record = sandbox.Read("file-change");
   ASSERT_EQ(left, before + writes[3].second.substr(500)) << "nothing written in place";
   ASSERT_EQ(Seen(path), After());
-  sandbox.Write("file-change", WithSum(Unsummed(5000, 5200, 10, "ab", left)));
+  // As a writer puts each record there: a new file, never one written over.
+  const auto put_record = [&](std::string_view bytes) {
+    std::filesystem::remove(sandbox.Path("file-change"));
+    sandbox.Write("file-change", bytes);
+  };
+  put_record(WithSum(Unsummed(5000, 5200, 10, "ab", left)));
   ASSERT_EQ(Seen(path), left.substr(0, 10) + "ab" + left.substr(12)) << "one made from the layout";
 
   const auto byte_at = [](std::string bytes, size_t at) {
@@ -246,8 +251,8 @@ TEST_F(Journal, ARecordThatDoesNotMatchItsFileIsNoChange) {
   for (const auto& [file_bytes, record_bytes] : cases) {
     SCOPED_TRACE(&file_bytes - &cases[0].file);
     sandbox.Write("file", file_bytes);
-    sandbox.Write("file-change", record_bytes);
-    EXPECT_EQ(Seen(path), file_bytes);
+    put_record(record_bytes);
+    EXPECT_TRUE(Seen(path) == file_bytes);
     ChangeRecord next(*file);
     ASSERT_TRUE(next.Settle()) << "the next writer";
     EXPECT_EQ(sandbox.Read("file"), file_bytes);
@@ -257,14 +262,15 @@ TEST_F(Journal, ARecordThatDoesNotMatchItsFileIsNoChange) {
   sandbox.Write("file", left);
   sandbox.Write("record", record);
   std::filesystem::create_symlink(sandbox.Path("record"), sandbox.Path("file-change"));
-  EXPECT_EQ(Seen(path), left);
+  EXPECT_TRUE(Seen(path) == left);
   std::filesystem::remove(sandbox.Path("file-change"));
   std::filesystem::create_directory(sandbox.Path("file-change"));
-  EXPECT_EQ(Seen(path), left);
+  EXPECT_TRUE(Seen(path) == left);
 }
 
-// Once read, a record is only looked at, until another stands there or the file's length moves.
-TEST_F(Journal, AReaderReadsARecordOncePerChange) {
+// Once read, a record is only looked at, by every reader in the process, until another stands
+// there or the file's length moves.
+TEST_F(Journal, ARecordIsReadOncePerChange) {
   const std::string path = sandbox.Write("file", before);
   const auto file = DiskFile::Open(path, Access::ReadWrite);
   ChangeRecord reader(*file);
@@ -276,10 +282,16 @@ TEST_F(Journal, AReaderReadsARecordOncePerChange) {
     ASSERT_TRUE(WriteInPlace(*file, overlay));
   };
   leave_change(10, "first");
-  const Overlay* first = *reader.Look();
+  const RandomAccess* first = *reader.Look();
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(All(*first).substr(10, 5), "first");
-  EXPECT_EQ(*reader.Look(), first) << "the same record, not read again";
+  // No record is ever written over; this one would be read otherwise, were it read again.
+  sandbox.Write("file-change", "another");
+  EXPECT_EQ(*reader.Look(), first);
+  const auto opened_again = DiskFile::Open(path, Access::ReadOnly);
+  ChangeRecord another_reader(*opened_again);
+  ASSERT_NE(*another_reader.Look(), nullptr);
+  EXPECT_EQ(All(**another_reader.Look()), All(*first));
   const ChangeRecord::Stamp stamp = reader.Seen();
   EXPECT_EQ(reader.Now(), stamp);
 
@@ -289,7 +301,7 @@ TEST_F(Journal, AReaderReadsARecordOncePerChange) {
   EXPECT_EQ(*reader.Look(), nullptr);
   EXPECT_EQ(sandbox.Read("file").substr(10, 5), "first");
   leave_change(20, "second");
-  const Overlay* second = *reader.Look();
+  const RandomAccess* second = *reader.Look();
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(All(*second).substr(10, 16), "first" + before.substr(15, 5) + "second");
 }
