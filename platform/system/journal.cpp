@@ -222,14 +222,13 @@ void ForgetRecord(const std::string& path) {
 // None when what stands at `path` is no record of ours: neither a link nor anything but a plain
 // file is one, and such a thing costs a look each time.
 FileResult<std::shared_ptr<const ReadRecord>> RecordAt(const std::string& path,
+                                                       std::pair<uint64_t, uint64_t> standing,
                                                        const DiskFile& file,
                                                        const DiskFile::Status& status) {
   const std::scoped_lock lock(records_guard);
   auto& known = records[path];
-  FileStatus standing;
-  if (known && lstat(path.c_str(), &standing) == 0 &&
-      known->record == std::pair<uint64_t, uint64_t>(standing.st_dev, standing.st_ino) &&
-      known->file == std::pair(status.device, status.inode) && known->file_size == status.size) {
+  if (known && known->record == standing && known->file == std::pair(status.device, status.inode) &&
+      known->file_size == status.size) {
     return known;
   }
   known.reset();
@@ -271,9 +270,11 @@ ChangeRecord::ChangeRecord(DiskFile& file)
 
 ChangeRecord::~ChangeRecord() = default;
 
-ChangeRecord::Stamp ChangeRecord::Now() const {
+ChangeRecord::Stamp ChangeRecord::Now() const { return StampOf(file_.CurrentStatus()); }
+
+ChangeRecord::Stamp ChangeRecord::StampOf(const std::optional<DiskFile::Status>& status) const {
   Stamp stamp;
-  if (const auto status = file_.CurrentStatus()) {
+  if (status) {
     stamp.size = status->size;
     stamp.time = status->written;
   }
@@ -286,8 +287,8 @@ ChangeRecord::Stamp ChangeRecord::Now() const {
 }
 
 FileResult<RandomAccess*> ChangeRecord::Look() {
-  seen_ = Now();
   const auto status = file_.CurrentStatus();
+  seen_ = StampOf(status);
   if (seen_.record_inode == 0 || !status) {
     if (seen_.record_inode == 0) ForgetRecord(path_);
     read_.reset();
@@ -295,7 +296,7 @@ FileResult<RandomAccess*> ChangeRecord::Look() {
     if (!status) return FileError::Read;
     return nullptr;
   }
-  auto read = RecordAt(path_, file_, *status);
+  auto read = RecordAt(path_, {seen_.record_device, seen_.record_inode}, file_, *status);
   if (!read) return read.Error();
   if (*read != read_) {
     read_ = std::move(*read);

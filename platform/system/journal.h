@@ -60,6 +60,8 @@ class ChangeRecord {
   Stamp Now() const;
 
  private:
+  Stamp StampOf(const std::optional<DiskFile::Status>& status) const;
+
   DiskFile& file_;
   std::string path_;
   Stamp seen_;
