@@ -18,8 +18,9 @@ bool Overlay::Read(int64_t offset, std::span<char> bytes) const {
   for (; piece != patches_.end() && piece->first < end; ++piece) {
     const int64_t from = std::max(offset, piece->first);
     const int64_t to = std::min(end, End(*piece));
-    if (from < to)
+    if (from < to) {
       std::copy_n(piece->second.Data() + (from - piece->first), to - from, &bytes[from - offset]);
+    }
   }
   if (in_base < int64_t(bytes.size())) {
     tail_.copy(&bytes[in_base], bytes.size() - in_base, offset + in_base - base_size_);
