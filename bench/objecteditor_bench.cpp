@@ -97,13 +97,13 @@ void PointerMove(benchmark::State& state, CommandId command) {
   {
     const ToolSlots::FeedbackPause pause(tools);
     ToolCommand(large.record, command);
-    tools.LeftButtonDown(Widen(start));
+    tools.LeftButtonDown(start);
   }
   int step = 0;
   for (auto _ : state) {
     {
       const ToolSlots::FeedbackPause pause(tools);
-      tools.MouseMove(Widen(*Moved(start, {8000 + ++step % 10 * 100, -5000})));
+      tools.MouseMove(*Moved(start, {8000 + ++step % 10 * 100, -5000}));
     }
     test::Settle();
   }
@@ -150,7 +150,7 @@ void SaveInto100000(benchmark::State& state) {
     (void)platform::ReplaceFile("parts.ldx", former);
     state.ResumeTiming();
   }
-  state.counters["MB"] = static_cast<double>(former.size()) / 1e6;
+  state.counters["MB"] = double(former.size()) / 1e6;
 }
 BENCHMARK(SaveInto100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -34,7 +34,7 @@ class Compilation {
   }
 
   void WriteOutputs() {
-    if (const auto written = platform::ReplaceFile(output_, memory_.Bytes()); !written) {
+    if (const auto written = libstore::ReplaceLibrary(output_, memory_.Bytes()); !written) {
       return ReportFileError(written.Error(), output_);
     }
     const ErrorListing& listing = diagnostics_.listing;

@@ -36,7 +36,7 @@ LibraryResult<> CopyLiveObjects(Library from, Library to) {
 // The backup is a copy: renaming would leave a moment without a library, and would move a link.
 // Files are named by `file`, and messages by the paths as shown.
 platform::Result<void, Message> Rebuild(const NamedFile& a, const NamedFile& backup) {
-  auto bytes = platform::ReadFile(a.file);
+  auto bytes = libstore::ReadLibraryFile(a.file);
   if (!bytes) return FileErrorMessage(bytes.Error(), a.path);
   std::string room;
   room.reserve(2 * bytes->size());  // nodes that are filled in name order stay half empty
@@ -48,7 +48,7 @@ platform::Result<void, Message> Rebuild(const NamedFile& a, const NamedFile& bac
   if (const auto kept = platform::ReplaceFile(backup.file, former.Bytes()); !kept) {
     return FileErrorMessage(kept.Error(), backup.path, NoBackupMessage(backup.path));
   }
-  const auto written = platform::ReplaceFile(a.file, compressed.Bytes());
+  const auto written = libstore::ReplaceLibrary(a.file, compressed.Bytes());
   if (!written) return FileErrorMessage(written.Error(), a.path);
   return {};
 }

@@ -36,7 +36,7 @@ bool DecompileTree(Workspace& workspace, Library& library, SourceText& out,
 void DecompileLibrary(Workspace& workspace, const std::string& output) {
   if (!workspace.CheckNotOpen(output) || !workspace.MayOverwrite(output)) return;
   // Reading the whole file at once is much faster than reading each record and node by itself.
-  auto bytes = platform::ReadFile(workspace.a.file);
+  auto bytes = libstore::ReadLibraryFile(workspace.a.file);
   if (!bytes) return workspace.user.Tell(FileErrorMessage(bytes.Error(), workspace.a.path));
   platform::MemoryFile file(std::move(*bytes));
   Library a = Library::InMemory(file);

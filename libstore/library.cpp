@@ -5,8 +5,24 @@
 namespace libstore {
 
 platform::FileResult<> CreateEmptyLibrary(std::string_view path) {
-  return platform::ReplaceFile(path, EmptyLibraryHeader());
+  return ReplaceLibrary(path, EmptyLibraryHeader());
 }
+
+// A change cut short in the former file would be taken for one of the new file, were that the
+// same length and did it end in the same bytes.
+platform::FileResult<> ReplaceLibrary(std::string_view path, std::string_view bytes) {
+  if (const auto written = platform::ReplaceFile(path, bytes); !written) return written;
+  if (!platform::RemoveChangeRecord(path)) return platform::FileError::Write;
+  return {};
+}
+
+platform::FileResult<std::string> ReadLibraryFile(std::string_view path) {
+  return platform::ReadChangedFile(path);
+}
+
+Library::Library(Library&&) noexcept = default;
+Library& Library::operator=(Library&&) noexcept = default;
+Library::~Library() = default;
 
 LibraryResult<Library> Library::Open(std::string_view path, platform::Access access) {
   Library library;
@@ -14,16 +30,14 @@ LibraryResult<Library> Library::Open(std::string_view path, platform::Access acc
   library.access_ = access;
   library.disk_ = platform::DiskFile::Open(path, access);
   if (!library.disk_) return LibraryError::Open;
-  library.unfinished_ = platform::UnfinishedChange(*library.disk_);
-  if (library.File().Size() < kLibraryHeaderSize) return LibraryError::Read;
+  library.record_ = std::make_unique<platform::ChangeRecord>(*library.disk_);
+  if (!library.Refresh() || library.unreadable_ || library.File().Size() < kLibraryHeaderSize) {
+    return LibraryError::Read;
+  }
   return library;
 }
 
 Library Library::InMemory(platform::MemoryFile& memory) {
-  if (const auto unfinished = platform::UnfinishedChange(memory)) {
-    std::string bytes(*unfinished->Size(), '\0');
-    if (unfinished->Read(0, bytes)) memory = platform::MemoryFile(std::move(bytes));
-  }
   Library library;
   library.memory_ = &memory;
   library.end_offset_ = memory.Bytes().size();
@@ -44,17 +58,19 @@ LibraryResult<int64_t> Library::FileLength() {
   return *size;
 }
 
-// A change by another program grows the file before it writes a node in place, so a read of the
-// index during which the file kept its length saw no node half changed. Records never change.
+// A change by another program puts its record beside the file, or grows the file, before it writes
+// a node in place, and every write moves the file's time; so a read of the index during which
+// neither moved saw no node half changed. Records never change.
 template <typename Reading>
 auto Library::ReadIndex(const Reading& reading) -> decltype(reading()) {
   constexpr int kAttempts = 3;
   for (int attempt = 1;; ++attempt) {
     Refresh();
     if (memory_ || changes_) return reading();
-    const auto length = disk_->Size();
+    if (unreadable_) return LibraryError::Read;
+    const platform::ChangeRecord::Stamp before = record_->Seen();
     auto result = reading();
-    if (attempt == kAttempts || disk_->Size() == length) return result;
+    if (attempt == kAttempts || record_->Now() == before) return result;
   }
 }
 
@@ -129,10 +145,8 @@ LibraryResult<> Library::BeginChanges() {
   if (memory_ || changes_) return {};
   if (access_ == platform::Access::ReadOnly || !Refresh()) return LibraryError::Write;
   // A change that another program left unfinished is finished first, as everyone reads it so.
-  if (const auto unfinished = std::move(unfinished_);
-      unfinished && !platform::FinishChange(*disk_, *unfinished)) {
-    return LibraryError::Write;
-  }
+  unfinished_ = nullptr;
+  if (!record_->Settle()) return LibraryError::Write;
   const auto size = disk_->Size();
   if (!size || *size < kLibraryHeaderSize) return LibraryError::Read;
   end_offset_ = *size;
@@ -169,10 +183,13 @@ bool Library::Refresh() {
   if (!disk_->IsStillInPlace()) {
     auto replacement = platform::DiskFile::Open(path_, access_);
     if (!replacement) return false;
-    unfinished_.reset();
+    unfinished_ = nullptr;
+    record_ = std::make_unique<platform::ChangeRecord>(*replacement);
     disk_ = std::move(replacement);
   }
-  unfinished_ = platform::UnfinishedChange(*disk_);
+  const auto unfinished = record_->Look();
+  unreadable_ = !unfinished;
+  unfinished_ = unfinished ? *unfinished : nullptr;
   return true;
 }
 

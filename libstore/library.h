@@ -14,20 +14,33 @@
 #include "platform/system/overlay.h"
 #include "platform/system/random_access.h"
 
+namespace platform {
+class ChangeRecord;
+}  // namespace platform
+
 namespace libstore {
 
 // Puts a library without objects at `path`, in place of whatever is there.
 platform::FileResult<> CreateEmptyLibrary(std::string_view path);
+// Puts the library whose bytes these are at `path`, in place of whatever is there.
+platform::FileResult<> ReplaceLibrary(std::string_view path, std::string_view bytes);
+// The bytes of the library at `path` as every reader takes them.
+platform::FileResult<std::string> ReadLibraryFile(std::string_view path);
 
 // Nothing locks a library, so each operation that takes a kind or a name starts from the file that
 // now stands at the path, with the roots and the length it now has.
 //
 // A change is made in memory over the file's bytes and then written into the file so that a
-// failure or a crash at any point leaves the library as it was or with the whole change.
+// failure or a crash at any point leaves the library as it was or with the whole change. A change
+// that writes within the file is refused where no record of it can be made beside the library.
 class Library {
  public:
   // LibraryError::Read when the file is too short for a header.
   static LibraryResult<Library> Open(std::string_view path, platform::Access access);
+
+  Library(Library&&) noexcept;
+  Library& operator=(Library&&) noexcept;
+  ~Library();
 
   // The library whose bytes `memory` holds. It must outlive the library.
   static Library InMemory(platform::MemoryFile& memory);
@@ -88,9 +101,11 @@ class Library {
   std::string path_;
   platform::Access access_ = platform::Access::ReadWrite;
   std::unique_ptr<platform::DiskFile> disk_;
+  std::unique_ptr<platform::ChangeRecord> record_;  // beside `disk_`
   platform::MemoryFile* memory_ = nullptr;
-  std::unique_ptr<platform::Overlay> unfinished_;  // a change cut short, as `disk_` will read
-  std::unique_ptr<platform::Overlay> changes_;     // over `disk_`, which stays put meanwhile
+  platform::RandomAccess* unfinished_ = nullptr;  // a change cut short, as `disk_` will read
+  bool unreadable_ = false;                       // a record that can't be read stands there
+  std::unique_ptr<platform::Overlay> changes_;    // over `disk_`, which stays put meanwhile
   int64_t end_offset_ = kLibraryHeaderSize;
 };
 

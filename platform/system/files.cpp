@@ -27,10 +27,12 @@ fs::path FollowLinks(std::string_view path) {
   return target;
 }
 
+}  // namespace
+
 // A new file beside `target` that removes itself unless it takes the target's place.
 class Replacement {
  public:
-  explicit Replacement(const fs::path& target) : target_(target) {
+  Replacement(const fs::path& target, const fs::path& like) : target_(target) {
     const auto former = StatusOf(target);
     if (!target.has_filename()) return;
     if (former && (!S_ISREG(former->st_mode) || IsWriteProtected(target))) return;
@@ -40,12 +42,13 @@ class Replacement {
       if (descriptor_ >= 0) path_ = path;
       if (descriptor_ < 0 && errno != EEXIST) return;
     }
-    if (!former) return;
+    const auto model = former ? former : like.empty() ? std::nullopt : StatusOf(like);
+    if (!model) return;
     // Only the superuser may give a file away, and not every file system keeps permissions.
-    if (fchown(descriptor_, former->st_uid, former->st_gid) != 0) {
-      [[maybe_unused]] const int group_kept = fchown(descriptor_, -1, former->st_gid);
+    if (fchown(descriptor_, model->st_uid, model->st_gid) != 0) {
+      [[maybe_unused]] const int group_kept = fchown(descriptor_, -1, model->st_gid);
     }
-    fchmod(descriptor_, former->st_mode & 0777);
+    fchmod(descriptor_, model->st_mode & 0777);
   }
   Replacement(const Replacement&) = delete;
   ~Replacement() {
@@ -55,9 +58,13 @@ class Replacement {
 
   bool IsOpen() const { return descriptor_ >= 0; }
 
-  bool Commit(std::string_view bytes) {
+  // Whole, on the disk, and closed.
+  bool Write(std::string_view bytes) {
     if (!WriteAll(descriptor_, 0, bytes) || fsync(descriptor_) != 0) return false;
-    if (close(std::exchange(descriptor_, -1)) != 0) return false;
+    return close(std::exchange(descriptor_, -1)) == 0;
+  }
+
+  bool TakePlace() {
     if (rename(path_.c_str(), target_.c_str()) != 0) return false;
     path_.clear();
     return true;
@@ -68,8 +75,6 @@ class Replacement {
   fs::path path_;
   int descriptor_ = -1;
 };
-
-}  // namespace
 
 FileResult<std::string> ReadFile(std::string_view path) {
   const auto file = DiskFile::Open(path, Access::ReadOnly);
@@ -82,11 +87,24 @@ FileResult<std::string> ReadFile(std::string_view path) {
 }
 
 FileResult<> ReplaceFile(std::string_view path, std::string_view bytes) {
-  Replacement replacement(FollowLinks(path));
-  if (!replacement.IsOpen()) return FileError::Open;
-  if (!replacement.Commit(bytes)) return FileError::Write;
+  StagedFile staged(FollowLinks(path), bytes);
+  if (staged.Error()) return *staged.Error();
+  if (!staged.Commit()) return FileError::Write;
   return {};
 }
+
+StagedFile::StagedFile(const std::string& native, std::string_view bytes, const std::string& like)
+    : replacement_(std::make_unique<Replacement>(native, like)) {
+  if (!replacement_->IsOpen()) {
+    error_ = FileError::Open;
+  } else if (!replacement_->Write(bytes)) {
+    error_ = FileError::Write;
+  }
+}
+
+StagedFile::~StagedFile() = default;
+
+bool StagedFile::Commit() { return !error_ && replacement_->TakePlace(); }
 
 FileResult<> AppendToFile(std::string_view path, std::string_view bytes) {
   const std::string native = ResolvePath(path);
@@ -113,7 +131,9 @@ FileResult<> AppendToFile(std::string_view path, std::string_view bytes) {
   return {};
 }
 
-bool CanReplaceFile(std::string_view path) { return Replacement(FollowLinks(path)).IsOpen(); }
+std::string FileLocation(std::string_view path) { return FollowLinks(path); }
+
+bool CanReplaceFile(std::string_view path) { return Replacement(FollowLinks(path), {}).IsOpen(); }
 
 bool FileExists(std::string_view path) {
   const auto status = StatusOf(ResolvePath(path));

@@ -13,12 +13,14 @@ bool Overlay::Read(int64_t offset, std::span<char> bytes) const {
   if (offset < 0 || end > *Size()) return false;
   const int64_t in_base = std::clamp<int64_t>(base_size_ - offset, 0, bytes.size());
   if (in_base > 0 && !base_.Read(offset, bytes.first(in_base))) return false;
-  auto patch = patches_.upper_bound(offset);
-  if (patch != patches_.begin()) --patch;
-  for (; patch != patches_.end() && patch->first < end; ++patch) {
-    const int64_t from = std::max(offset, patch->first);
-    const int64_t to = std::min<int64_t>(end, patch->first + patch->second.size());
-    if (from < to) patch->second.copy(&bytes[from - offset], to - from, from - patch->first);
+  auto piece = patches_.upper_bound(offset);
+  if (piece != patches_.begin()) --piece;
+  for (; piece != patches_.end() && piece->first < end; ++piece) {
+    const int64_t from = std::max(offset, piece->first);
+    const int64_t to = std::min(end, End(*piece));
+    if (from < to) {
+      std::copy_n(piece->second.Data() + (from - piece->first), to - from, &bytes[from - offset]);
+    }
   }
   if (in_base < int64_t(bytes.size())) {
     tail_.copy(&bytes[in_base], bytes.size() - in_base, offset + in_base - base_size_);
@@ -29,7 +31,7 @@ bool Overlay::Read(int64_t offset, std::span<char> bytes) const {
 bool Overlay::Write(int64_t offset, std::string_view bytes) {
   if (offset < 0) return false;
   const int64_t in_base = std::clamp<int64_t>(base_size_ - offset, 0, bytes.size());
-  if (in_base > 0) Patch(offset, bytes.substr(0, in_base));
+  if (in_base > 0) Put(offset, bytes.substr(0, in_base));
   if (in_base < int64_t(bytes.size())) {
     const int64_t at = offset + in_base - base_size_;
     const std::string_view rest = bytes.substr(in_base);
@@ -39,27 +41,44 @@ bool Overlay::Write(int64_t offset, std::string_view bytes) {
   return true;
 }
 
-// The new bytes and every patch that they overlap or touch become one patch.
-void Overlay::Patch(int64_t offset, std::string_view bytes) {
-  int64_t begin = offset;
-  int64_t end = offset + bytes.size();
-  auto first = patches_.upper_bound(offset);
-  if (first != patches_.begin() &&
-      std::prev(first)->first + int64_t(std::prev(first)->second.size()) >= offset) {
-    --first;
+std::vector<Overlay::Patch> Overlay::Patches() const {
+  std::vector<Patch> patches;
+  patches.reserve(patches_.size());
+  for (const auto& [offset, piece] : patches_) {
+    patches.push_back({offset, {piece.Data(), size_t(piece.Size())}});
   }
-  auto last = first;
-  for (; last != patches_.end() && last->first <= end; ++last) {
-    begin = std::min(begin, last->first);
-    end = std::max<int64_t>(end, last->first + last->second.size());
+  return patches;
+}
+
+// A piece that the bytes begin in, or that they follow directly, takes them in; a piece that they
+// cover goes, and one that they reach into loses its front. So each byte written is copied once,
+// however the writes overlap.
+void Overlay::Put(int64_t offset, std::string_view bytes) {
+  if (bytes.empty()) return;
+  const int64_t end = offset + bytes.size();
+  auto next = patches_.upper_bound(offset);
+  if (next != patches_.begin() && End(*std::prev(next)) >= offset) {
+    auto& [start, piece] = *std::prev(next);
+    if (End(*std::prev(next)) >= end) {
+      bytes.copy(piece.Data() + (offset - start), bytes.size());
+      return;
+    }
+    piece.bytes.resize(piece.skip + (offset - start));
+    piece.bytes.append(bytes);
+  } else {
+    patches_.emplace_hint(next, offset, Piece{std::string(bytes)});
   }
-  std::string merged(end - begin, '\0');
-  for (auto patch = first; patch != last; ++patch) {
-    patch->second.copy(merged.data() + (patch->first - begin), patch->second.size());
+  while (next != patches_.end() && next->first < end) {
+    if (End(*next) <= end) {
+      next = patches_.erase(next);
+      continue;
+    }
+    auto cut = patches_.extract(next);
+    cut.mapped().skip += end - cut.key();
+    cut.key() = end;
+    patches_.insert(std::move(cut));
+    break;
   }
-  bytes.copy(merged.data() + (offset - begin), bytes.size());
-  patches_.erase(first, last);
-  patches_.emplace(begin, std::move(merged));
 }
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,17 @@ inline bool IsOneFile(const std::optional<FileStatus>& a, const std::optional<Fi
 inline bool IsWriteProtected(const std::string& native_path) {
   const auto status = StatusOf(native_path);
   return status && ((status->st_mode & 0222) == 0 || access(native_path.c_str(), W_OK) != 0);
+}
+
+inline bool ReadAll(int descriptor, int64_t offset, std::span<char> bytes) {
+  while (!bytes.empty()) {
+    const ssize_t count = pread(descriptor, bytes.data(), bytes.size(), offset);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) return false;
+    bytes = bytes.subspan(count);
+    offset += count;
+  }
+  return true;
 }
 
 inline bool WriteAll(int descriptor, int64_t offset, std::string_view bytes) {

@@ -38,14 +38,7 @@ std::unique_ptr<DiskFile> DiskFile::Open(std::string_view path, Access access) {
 DiskFile::~DiskFile() { close(descriptor_); }
 
 bool DiskFile::Read(int64_t offset, std::span<char> bytes) const {
-  while (!bytes.empty()) {
-    const ssize_t count = pread(descriptor_, bytes.data(), bytes.size(), offset);
-    if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) return false;
-    bytes = bytes.subspan(count);
-    offset += count;
-  }
-  return true;
+  return ReadAll(descriptor_, offset, bytes);
 }
 
 bool DiskFile::Write(int64_t offset, std::string_view bytes) {
@@ -56,6 +49,13 @@ std::optional<int64_t> DiskFile::Size() const {
   const auto status = StatusOf(descriptor_);
   if (!status) return std::nullopt;
   return status->st_size;
+}
+
+std::optional<DiskFile::Status> DiskFile::CurrentStatus() const {
+  const auto status = StatusOf(descriptor_);
+  if (!status) return std::nullopt;
+  return Status{status->st_size, status->st_mtim.tv_sec * 1'000'000'000 + status->st_mtim.tv_nsec,
+                status->st_dev, status->st_ino};
 }
 
 bool DiskFile::Sync() { return fdatasync(descriptor_) == 0; }

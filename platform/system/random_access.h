@@ -47,9 +47,19 @@ class DiskFile : public RandomAccess {
   bool Read(int64_t offset, std::span<char> bytes) const override;
   bool Write(int64_t offset, std::string_view bytes) override;
   std::optional<int64_t> Size() const override;
+  // Its length, when it was last written (in nanoseconds), and which file it is.
+  struct Status {
+    int64_t size;
+    int64_t written;
+    uint64_t device;
+    uint64_t inode;
+  };
+  std::optional<Status> CurrentStatus() const;
 
   // False once the file has been renamed, deleted or replaced.
   bool IsStillInPlace() const;
+  // Absolute, as the system names it.
+  const std::string& NativePath() const { return native_path_; }
 
   // Until the bytes written so far are on the disk.
   [[nodiscard]] bool Sync();

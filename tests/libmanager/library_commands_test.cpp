@@ -1,6 +1,8 @@
 #include "libmanager/compress.h"
 #include "libmanager/copy.h"
 #include "libmanager/delete.h"
+#include "platform/system/bytes.h"
+#include "platform/system/format.h"
 #include "tests/libmanager/workbench.h"
 #include "tests/libstore/library_check.h"
 
@@ -168,6 +170,64 @@ TEST_F(LibraryCommands, DeleteHappensWholeOrNotAtAllWhicheverWriteFails) {
           }
         });
   }
+}
+
+// The last object of a library ends in bytes laid out as the record of a change once was kept at
+// a library's end. They are pixels like any others, through a compile, a Copy that puts them last
+// in B, a Delete, and every reader after.
+TEST_F(LibraryCommands, AnObjectThatEndsLikeTheRecordOfAChangeIsOnlyAnObject) {
+  // Its pixels are the last 76 bytes of the library; a first compile tells where they begin.
+  const auto trap = [](std::string_view pixels) {
+    std::string source = "SYMBOL TRAP\n1\nBITMAP 0 0 4 19 8\n";
+    for (size_t i = 0; i < pixels.size(); ++i) {
+      source += platform::Format("%02X%c", uint8_t(pixels[i]), i % 16 == 15 ? '\n' : ' ');
+    }
+    return source + "\n";
+  };
+  const std::string others = EverythingSource();
+  const size_t size = Compile(others + trap(std::string(76, 'x')), "a").size();
+  const std::string pixels = libstore::check::FormerRecordAt(size - 76);
+  const std::string a = Compile(others + trap(pixels), "a");
+  ASSERT_EQ(a.size(), size);
+  ASSERT_TRUE(a.ends_with(pixels));
+  const Texts names{"ALL", "TRAP", "GATE", "7404", "7400", "BUS", "DB9"};
+  EXPECT_THAT(Names("a.ldx"), testing::ElementsAreArray(names));
+  EXPECT_TRUE(RecordBytes("a.ldx", SYMBOL, "TRAP").ends_with(pixels));
+
+  Compile(others, "b");
+  ASSERT_TRUE(workspace.a.Open(user, "a.ldx") && workspace.b.Open(user, "b.ldx"));
+  workspace.level = SYMBOL;
+  EXPECT_THAT(Copy("trap"), IsEmpty());
+  EXPECT_EQ(sandbox.Read("b.ldx"), a) << "the record and the new slot in the root, as compiled";
+  EXPECT_THAT(Names("b.ldx"), testing::ElementsAreArray(names));
+
+  // ALL is the first name of the SYMBOL root; its record offset becomes negative.
+  EXPECT_THAT(Delete("ALL"), ElementsAre("-ALL"));
+  std::string deleted = a;
+  const int64_t root = platform::ByteReader(a).I32();
+  const int64_t slot = root + 2 + 44 + 36;
+  const int32_t offset = platform::ByteReader(std::string_view(a).substr(slot)).I32();
+  deleted.replace(slot, 4, platform::ByteWriter().I32(-offset).Data());
+  EXPECT_EQ(sandbox.Read("a.ldx"), deleted);
+  EXPECT_THAT(Names("a.ldx"), ElementsAre("TRAP", "GATE", "7404", "7400", "BUS", "DB9"));
+  EXPECT_THAT(sandbox.List(), ElementsAre("a.ldx", "a.lib", "b.ldx", "b.lib"));
+}
+
+TEST_F(LibraryCommands, CopyAndDeleteAreRefusedWhereNoRecordOfTheirChangeCanBeMade) {
+  OpenA(Labels("A B"));
+  OpenB(Labels("Z"));
+  const std::string a = sandbox.Read("a.ldx");
+  const std::string b = sandbox.Read("b.ldx");
+  {
+    const test::UnwritableFolder unwritable(sandbox, "");
+    EXPECT_THAT(Copy("*", {No}), ElementsAre(ask_overwrite, "ERROR - Writing File:\n b.ldx"));
+    workspace.level = LABEL;
+    EXPECT_THAT(Delete("A"), ElementsAre("ERROR - Writing File:\n a.ldx"));
+  }
+  EXPECT_EQ(sandbox.Read("a.ldx"), a);
+  EXPECT_EQ(sandbox.Read("b.ldx"), b);
+  EXPECT_THAT(sandbox.List(), ElementsAre("a.ldx", "a.lib", "b.ldx", "b.lib"));
+  EXPECT_THAT(Copy("*", {No}), ElementsAre(ask_overwrite, "2 - Objects Copied"));
 }
 
 TEST_F(LibraryCommands, CopyAddsNothingToAFileThatIsNoLibrary) {

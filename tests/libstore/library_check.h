@@ -5,7 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "libstore/library.h"
-#include "platform/system/journal.h"
+#include "platform/system/bytes.h"
 #include "platform/system/text.h"
 #include "tests/support/sandbox.h"
 
@@ -46,12 +46,9 @@ inline Contents Read(const std::string& path) {
       contents.objects.emplace_back(entry, record);
     }
   }
-  const auto file = platform::DiskFile::Open(path, platform::Access::ReadOnly);
-  const auto unfinished = platform::UnfinishedChange(*file);
-  const platform::RandomAccess& seen =
-      unfinished ? static_cast<const platform::RandomAccess&>(*unfinished) : *file;
-  contents.bytes.resize(seen.Size().value_or(0));
-  EXPECT_TRUE(seen.Read(0, contents.bytes));
+  const auto bytes = ReadLibraryFile(path);
+  EXPECT_TRUE(bytes) << "the file reads";
+  if (bytes) contents.bytes = *bytes;
   return contents;
 }
 
@@ -66,6 +63,25 @@ inline bool IsAfter(const Contents& seen, const Contents& before, const Contents
   EXPECT_TRUE(seen.objects == before.objects) << "neither as before nor as after";
   EXPECT_TRUE(seen.bytes.starts_with(before.bytes)) << "changed within the former bytes";
   return false;
+}
+
+// 76 bytes laid out as the record of a change was once kept at the end of a library, for bytes
+// that end the file from `at` on: one write of 24 zeros over the header (which empties every
+// index), then where the tail and the writes begin, the writes' length, a sum over all of them,
+// and a mark. Nothing but the format's own steps may make of them anything but data.
+inline std::string FormerRecordAt(int64_t at) {
+  const std::string writes = platform::ByteWriter().I64(0).I32(24).Zeros(24).Take();
+  const std::string summed = platform::ByteWriter().I64(at).I64(at).Bytes(writes).Take();
+  uint64_t sum = 0xCBF29CE484222325;
+  for (const char byte : summed) sum = (sum ^ uint8_t(byte)) * 0x100000001B3;
+  return platform::ByteWriter()
+      .Bytes(writes)
+      .I64(at)
+      .I64(at)
+      .I64(writes.size())
+      .I64(int64_t(sum))
+      .Bytes("\xD7KVchng\x0E")
+      .Take();
 }
 
 // Runs `change` with each write call failing in turn, in each of the ways, and hands the way to

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "libstore/configured_libraries.h"
 #include "tests/support/sandbox.h"
 
@@ -50,13 +52,21 @@ TEST_F(Libraries, TwoProgramsThatKeepALibraryOpenDoNotOverwriteEachOther) {
   ASSERT_TRUE(AddLabel(replacement, "G"));
   EXPECT_EQ(changes.Commit().Error(), LibraryError::Write) << "it would overwrite G";
   EXPECT_THAT(Labels(first), ElementsAre("D", "G"));
+  // The record stands beside the library once its name is on the disk (call 5); the write of the
+  // node comes after.
   {
-    const test::FailingDisk disk(2, test::FailingDisk::Failure::Crash);
+    const test::FailingDisk disk(6, test::FailingDisk::Failure::Crash);
     ASSERT_TRUE(AddLabel(first, "H")) << "its record was on the disk before the node went half";
   }
   EXPECT_THAT(Labels(second), ElementsAre("D", "G", "H"));
+  {
+    const test::FailingDisk disk(0, test::FailingDisk::Failure::Crash);
+    EXPECT_FALSE(AddLabel(second, "I")) << "stopped while it finished H";
+  }
+  EXPECT_THAT(Labels(first), ElementsAre("D", "G", "H"));
   ASSERT_TRUE(AddLabel(second, "I")) << "after finishing H";
   EXPECT_THAT(Labels(first), ElementsAre("D", "G", "H", "I"));
+  EXPECT_FALSE(sandbox.Exists("a.ldx-change"));
 
   ASSERT_TRUE(platform::RemoveFile("a.ldx"));
   EXPECT_FALSE(AddLabel(first, "E")) << "it would be saved into nothing";
@@ -86,6 +96,23 @@ TEST_F(Libraries, FailuresLeaveWhatWasThere) {
   EXPECT_EQ(library.Read<LabelRecord>({"X", 32, 1 << 30}).Error(), LibraryError::Read);
   EXPECT_EQ(Library::Open(sandbox.Write("short.ldx", "x"), Access::ReadOnly).Error(),
             LibraryError::Read);
+}
+
+// Nothing can be made beside the library to hold the record of a change within it.
+TEST_F(Libraries, AreLeftAsTheyWereInAFolderThatMayNotBeWritten) {
+  std::filesystem::create_directory(sandbox.Path("job"));
+  Library library = Make("job/a.ldx");
+  ASSERT_TRUE(AddLabel(library, "A"));
+  const std::string before = sandbox.Read("job/a.ldx");
+  {
+    const test::UnwritableFolder unwritable(sandbox, "job");
+    EXPECT_EQ(library.Append(LabelRecord{"B"}, DuplicateRule::Replace).Error(),
+              LibraryError::Write);
+    EXPECT_EQ(library.Delete(LABEL, "A").Error(), LibraryError::Write);
+    EXPECT_THAT(Labels(library), ElementsAre("A"));
+  }
+  EXPECT_EQ(sandbox.Read("job/a.ldx"), before);
+  EXPECT_THAT(sandbox.List("job"), ElementsAre("a.ldx"));
 }
 
 TEST_F(Libraries, ConfiguredOnesAreSearchedInOrderEvenWhenWriteProtected) {

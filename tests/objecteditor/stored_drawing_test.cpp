@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/system/bytes.h"
 #include "tests/libstore/library_check.h"
 #include "tests/objecteditor/sample_items.h"
 #include "tests/support/sandbox.h"
@@ -156,6 +157,49 @@ TEST_F(StoredDrawings, ASaveHappensWholeOrNotAtAllWhicheverWriteFails) {
         EXPECT_TRUE(SaveSymbol(access, drawing, "NEW")) << "the editor goes on";
         EXPECT_EQ(libstore::check::Read("parts.ldx").bytes, after.bytes);
       });
+}
+
+// The library ends in pixels laid out as the record of a change once was kept at a library's end.
+TEST_F(StoredDrawings, ASaveAfterAnObjectThatEndsLikeTheRecordOfAChangeAddsOnlyItself) {
+  PutSymbol(library, "GATE", {Line({}, {100, 0})});
+  const std::string start = sandbox.Read("parts.ldx");
+  const auto trap = [](std::string pixels) {
+    return Items{{{Kind::BITMAP, 0, 0, 0, {}}, libstore::BitmapTail{4, 19, 8, std::move(pixels)}}};
+  };
+  PutSymbol(library, "TRAP", trap(std::string(76, 'x')));
+  const std::string pixels = libstore::check::FormerRecordAt(sandbox.Read("parts.ldx").size() - 76);
+  sandbox.Write("parts.ldx", start);
+  PutSymbol(library, "TRAP", trap(pixels));
+  const std::string before = sandbox.Read("parts.ldx");
+  ASSERT_TRUE(before.ends_with(pixels));
+
+  Drawing drawing;
+  drawing.objects.StoreObject(POINT({2100, 15000}, 0).Clone());
+  ASSERT_TRUE(SaveSymbol(access, drawing, "NEW"));
+  const libstore::IndexEntry entry = library.Find(LibraryObjectKind::SYMBOL, "NEW")->value();
+  const std::string after = sandbox.Read("parts.ldx");
+  EXPECT_EQ(entry.record_offset, before.size());
+  EXPECT_EQ(after.size(), before.size() + entry.record_length) << "the root takes the new name";
+  const size_t root = platform::ByteReader(before).I32();
+  EXPECT_EQ(after.substr(0, root), before.substr(0, root));
+  EXPECT_EQ(after.substr(root + 486, before.size() - root - 486), before.substr(root + 486))
+      << "all but the root as it was";
+  EXPECT_EQ(Stored(library, "TRAP").items, trap(pixels));
+  EXPECT_EQ(Stored(library, "GATE").items, Items{Line({}, {100, 0})});
+  EXPECT_THAT(Stored(library, "NEW").items, testing::SizeIs(1));
+}
+
+TEST_F(StoredDrawings, ASaveIsRefusedWhereNoRecordOfItsChangeCanBeMade) {
+  PutSymbol(library, "GATE", {Line({}, {100, 0})});
+  const std::string before = sandbox.Read("parts.ldx");
+  {
+    const test::UnwritableFolder unwritable(sandbox, "");
+    EXPECT_FALSE(SaveSymbol(access, {}, "NEW"));
+  }
+  EXPECT_THAT(user.Texts(), ElementsAre("ERROR - Writing File:\n parts.ldx"));
+  EXPECT_EQ(sandbox.Read("parts.ldx"), before);
+  EXPECT_THAT(sandbox.List(), ElementsAre("parts.ldx"));
+  EXPECT_TRUE(SaveSymbol(access, {}, "NEW")) << "the editor goes on";
 }
 
 TEST_F(StoredDrawings, InstancesShareASymbolAndFollowItWhenItIsSaved) {

@@ -1,5 +1,6 @@
 // The write calls of the code under test come here first: its test programs are linked so that
-// each call of pwrite, fsync, fdatasync and ftruncate reaches these functions instead.
+// each call of pwrite, fsync, fdatasync, ftruncate, rename and unlink reaches these functions
+// instead.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -14,6 +15,8 @@ ssize_t __real_pwrite(int descriptor, const void* bytes, size_t count, off_t off
 int __real_fsync(int descriptor);
 int __real_fdatasync(int descriptor);
 int __real_ftruncate(int descriptor, off_t length);
+int __real_rename(const char* from, const char* to);
+int __real_unlink(const char* path);
 }
 
 namespace test {
@@ -67,6 +70,20 @@ int __wrap_fdatasync(int descriptor) {
 int __wrap_ftruncate(int descriptor, off_t length) {
   test::FailingDisk* disk = test::armed;
   if (!disk || disk->Pass() == 1) return __real_ftruncate(descriptor, length);
+  errno = EIO;
+  return -1;
+}
+
+int __wrap_rename(const char* from, const char* to) {
+  test::FailingDisk* disk = test::armed;
+  if (!disk || disk->Pass() == 1) return __real_rename(from, to);
+  errno = EIO;
+  return -1;
+}
+
+int __wrap_unlink(const char* path) {
+  test::FailingDisk* disk = test::armed;
+  if (!disk || disk->Pass() == 1) return __real_unlink(path);
   errno = EIO;
   return -1;
 }

@@ -1,5 +1,7 @@
 #include "tests/support/sandbox.h"
 
+#include <sys/fsuid.h>
+
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
@@ -14,6 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+
+constexpr uid_t kNobody = 65534;
 
 void Put(const std::string& name, const std::optional<std::string>& value) {
   value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
@@ -110,6 +114,24 @@ FullDisk::FullDisk(size_t bytes) {
 }
 
 FullDisk::~FullDisk() { setrlimit(RLIMIT_FSIZE, &former_); }
+
+UnwritableFolder::UnwritableFolder(const Sandbox& sandbox, std::string_view folder)
+    : root_(sandbox.Path()), folder_(sandbox.Path(folder)) {
+  using enum fs::perms;
+  for (const auto& entry : fs::directory_iterator(folder_)) {
+    if (entry.is_regular_file())
+      fs::permissions(entry, all & ~(owner_exec | group_exec | others_exec));
+  }
+  fs::permissions(root_, others_exec, fs::perm_options::add);
+  fs::permissions(folder_,
+                  owner_read | owner_exec | group_read | group_exec | others_read | others_exec);
+  if (geteuid() == 0) setfsuid(kNobody);
+}
+
+UnwritableFolder::~UnwritableFolder() {
+  if (geteuid() == 0) setfsuid(0);
+  fs::permissions(folder_, fs::perms::owner_write, fs::perm_options::add);
+}
 
 void FakeClock::Sleep(platform::Milliseconds time) {
   std::this_thread::sleep_for(2ms);

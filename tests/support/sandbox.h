@@ -60,10 +60,24 @@ class FullDisk {
   rlimit former_;
 };
 
-// While it lives, the calls that write to files (each write, sync and change of length) are
-// counted from 0, and the one numbered `failing` fails, as on a broken disk; or it lands half of
-// its bytes first; or it lands half and no later call reaches the disk, as when the machine stops
-// there. Only in the test programs that are linked for it (kalver_tests).
+// While it lives, nothing can be made or removed in the sandbox's `folder`, though the files there
+// can still be written. The superuser may write any folder, so a test of theirs takes the rights of
+// another user meanwhile, as far as files go.
+class UnwritableFolder {
+ public:
+  UnwritableFolder(const Sandbox& sandbox, std::string_view folder);
+  UnwritableFolder(const UnwritableFolder&) = delete;
+  ~UnwritableFolder();
+
+ private:
+  std::string root_;
+  std::string folder_;
+};
+
+// While it lives, the calls that write to files (each write, sync, change of length, renaming and
+// removal) are counted from 0, and the one numbered `failing` fails, as on a broken disk; or it
+// lands half of its bytes first; or it lands half and no later call reaches the disk, as when the
+// machine stops there. Only in the test programs that are linked for it (kalver_tests).
 class FailingDisk {
  public:
   enum class Failure { Fails, LandsHalf, Crash };
