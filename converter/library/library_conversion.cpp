@@ -2,6 +2,7 @@
 
 #include "converter/library/symbols.h"
 #include "converter/library/templates.h"
+#include "libstore/library.h"
 #include "platform/system/format.h"
 #include "platform/system/paths.h"
 
@@ -24,7 +25,10 @@ void RunPhases(const std::string& input, const std::string& output, Conversion& 
   if (!conversion.GoesOn()) return;
   conversion.WithMemory({"Not Enough Memory for TEMPLATE Link List"},
                         [&] { ConvertTemplates(*source, symbols, writer, conversion); });
-  if (conversion.GoesOn()) conversion.Deliver(output, writer.Bytes());
+  if (!conversion.GoesOn()) return;
+  // Through the store, which also takes away what a change cut short in the former file left.
+  const auto written = libstore::ReplaceLibrary(output, writer.Bytes());
+  if (!written) conversion.Fail(platform::FileErrorMessage(written.Error(), output));
 }
 
 }  // namespace

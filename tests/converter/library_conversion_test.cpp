@@ -102,6 +102,22 @@ TEST_F(LibraryConversion, CancelAndAFullDiskLeaveTheFormerLibrary) {
   EXPECT_THAT(sandbox.List(), ElementsAre("PARTS.ERR", "PARTS.LBR", "PARTS.LDX"));
 }
 
+// What a change cut short left beside the former library belongs to that one, not to the new.
+TEST_F(LibraryConversion, TheNewLibraryTakesAwayTheRecordOfAChangeToTheFormer) {
+  parts.Add("RES", TwoPinBody());
+  sandbox.Write("PARTS.LDX", "former");
+  sandbox.Write("PARTS.LDX-change", "left by a change cut short");
+  user.answers = {Answer::Yes, Answer::No, Answer::Yes};
+  {
+    const test::FullDisk full(1000);
+    EXPECT_FALSE(Convert());
+  }
+  EXPECT_EQ(sandbox.Read("PARTS.LDX-change"), "left by a change cut short");
+  EXPECT_TRUE(Convert());
+  EXPECT_NE(sandbox.Read("PARTS.LDX"), "former");
+  EXPECT_FALSE(sandbox.Exists("PARTS.LDX-change"));
+}
+
 TEST_F(LibraryConversion, FilesThatDoNotOpen) {
   EXPECT_FALSE(ConvertLibrary(user, progress, "PARTS.TXT"));
   sandbox.WriteProtect("PARTS.ERR");
