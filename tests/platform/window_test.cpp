@@ -89,8 +89,8 @@ TEST_F(Windows, AcceleratorsLeaveEditingKeysToAFieldAndKeysWaitWhileBlocked) {
   EXPECT_THAT(TakeLog(), ElementsAre("edited 1", "menu 11", "tabbed 1", "menu 10", "menu 12"));
   window.BlockInput(true);
   pilot.Press("Del");
-  pilot.Click(2);
-  pilot.Click(1);
+  pilot.ClickOnScreen(2);
+  pilot.ClickOnScreen(1);
   pilot.Press("A");
   EXPECT_THAT(TakeLog(), IsEmpty());
   // Each as if it came now: the key goes to the field that the click before it has focused.
