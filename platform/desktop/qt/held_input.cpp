@@ -13,9 +13,10 @@
 namespace platform::qt {
 namespace {
 
-// How long a dialog or a window that earlier input has brought forward may take to get the focus
-// from the window manager; after it the input goes to where the focus is.
-constexpr int kLongestWaitForFocus = 1000;
+// How long the effect of an event may take to settle, such as a dialog that earlier input has
+// opened getting the focus from the window manager; after it the next event is delivered all the
+// same.
+constexpr int kLongestWait = 1000;
 constexpr int kRetryAfter = 10;
 
 bool IsKey(const QEvent& event) {
@@ -105,7 +106,6 @@ void FocusOnClick(QWidget& target) {
   }
 }
 
-// A button that a key has clicked stays down for a moment before it acts.
 bool ButtonGoingDown() {
   QWidget* window = KeyWindow();
   if (!window) return false;
@@ -180,7 +180,7 @@ class HeldInput : public QObject {
   QPointer<QWidget> opened_;   // the last window that a held event has shown
   // The widgets whose event loops run, innermost last.
   std::vector<QPointer<QWidget>> loops_;
-  std::optional<QDeadlineTimer> waiting_for_focus_;
+  std::optional<QDeadlineTimer> waiting_;
   bool focus_elsewhere_ = false;
 };
 
@@ -226,23 +226,25 @@ void HeldInput::Turn(int turn) {
 }
 
 // A dialog that earlier input has ended has to return to its caller first, and a dialog, a menu
-// or a window that earlier input has opened or brought forward has to have the focus.
+// or a window that earlier input has opened or brought forward has to have the focus. A button
+// that a key has clicked stays down for a moment before it acts.
 bool HeldInput::Ready() {
-  // The dialog's loop comes to its end and the next turn comes from the loop that called it.
-  if (!loops_.empty() && (!loops_.back() || !loops_.back()->isVisible())) return false;
-  if (!events_.front().IsPress()) return true;
+  // Else the next turn comes from the loop that called the dialog.
+  const bool loop_ending = !loops_.empty() && (!loops_.back() || !loops_.back()->isVisible());
   const QWidget* due = FocusDue();
   const bool focused =
       due && (due == QApplication::activePopupWidget() || due == QApplication::activeWindow());
-  const bool expired = waiting_for_focus_ && waiting_for_focus_->hasExpired();
-  if (((focused || focus_elsewhere_) && (pressed_ || !ButtonGoingDown())) || expired) {
-    // When the time is up, another program has the focus; the input goes where it would go with it.
+  const bool settled = !events_.front().IsPress() ||
+                       ((focused || focus_elsewhere_) && (pressed_ || !ButtonGoingDown()));
+  const bool expired = waiting_ && waiting_->hasExpired();
+  if ((!loop_ending && settled) || expired) {
+    // Then another program has the focus, and the input goes where it would go with it.
     if (expired && !focused) focus_elsewhere_ = true;
-    waiting_for_focus_.reset();
-    opened_ = nullptr;
+    waiting_.reset();
+    if (events_.front().IsPress()) opened_ = nullptr;
     return true;
   }
-  if (!waiting_for_focus_) waiting_for_focus_ = QDeadlineTimer(kLongestWaitForFocus);
+  if (!waiting_) waiting_ = QDeadlineTimer(kLongestWait);
   QTimer::singleShot(kRetryAfter, this, [this, turn = turn_] { Turn(turn); });
   return false;
 }
