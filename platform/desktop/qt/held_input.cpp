@@ -173,14 +173,15 @@ class HeldInput : public QObject {
   std::deque<HeldEvent> events_;
   // From the moment held input is being delivered until it all is, new input waits behind it.
   bool delivering_ = false;
-  int sending_ = 0;
-  int turn_ = 0;
+  int sending_ = 0;            // held events being delivered, one within another's dialog
+  int turn_ = 0;               // of the one turn that may deliver; earlier ones have been overtaken
   QPointer<QWidget> pressed_;  // the widget that took the press of a held click
   QPointer<QWidget> closing_;  // the window whose held close is being delivered
   QPointer<QWidget> opened_;   // the last window that a held event has shown
   // The widgets whose event loops run, innermost last.
   std::vector<QPointer<QWidget>> loops_;
   std::optional<QDeadlineTimer> waiting_;
+  // Since a wait for the focus ran out, until the focus moves.
   bool focus_elsewhere_ = false;
 };
 
