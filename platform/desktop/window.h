@@ -54,8 +54,8 @@ class Window {
   // Of a top window. The menu must outlive its time on the window.
   void SetMenu(Menu& menu);
   void SetAccelerators(std::vector<Accelerator> accelerators);
-  // A window that is blocked still paints. Its mouse and keys wait, and reach it in their order
-  // once it is no longer blocked.
+  // A window that is blocked still paints. Its mouse, keys and close button wait, and once it is
+  // no longer blocked each takes effect in its order as if it came then.
   void BlockInput(bool blocked);
 
   void Show();

@@ -89,14 +89,53 @@ TEST_F(Windows, AcceleratorsLeaveEditingKeysToAFieldAndKeysWaitWhileBlocked) {
   EXPECT_THAT(TakeLog(), ElementsAre("edited 1", "menu 11", "tabbed 1", "menu 10", "menu 12"));
   window.BlockInput(true);
   pilot.Press("Del");
-  pilot.Click(2);
-  pilot.Click(1);
+  pilot.ClickOnScreen(2);
+  pilot.ClickOnScreen(1);
   pilot.Press("A");
   EXPECT_THAT(TakeLog(), IsEmpty());
   // Each as if it came now: the key goes to the field that the click before it has focused.
   window.BlockInput(false);
   test::Settle();
   EXPECT_THAT(TakeLog(), ElementsAre("menu 10", "clicked 2", "edited 1"));
+}
+
+TEST_F(Windows, WhatABlockedWindowHeldReachesWhatWouldTakeItWhenTheBlockEnds) {
+  Menu first({PopUp("&File", {{1, "&Open"}})});
+  Menu second({PopUp("&Help", {{2, "&About"}})});
+  std::string typed;
+  Window* main = nullptr;
+  const Procedure log = Log();
+  Window window({"Main"}, [&](const Event& event) {
+    log(event);
+    const auto* command = std::get_if<Command>(&event);
+    if (!command || command->id != 3) return;
+    Dialog ask({"Ask"}, Column({Edit(5), Button(6, "OK", kDefault)}),
+               [](Dialog& self, const Event& event) {
+                 const auto* command = std::get_if<Command>(&event);
+                 if (command && command->id == 6) self.End(1);
+               });
+    ask.Run();
+    typed = ask[5].Text();
+    main->SetMenu(second);
+  });
+  main = &window;
+  window.SetContent(Column({Button(3, "Ask")}));
+  window.SetMenu(first);
+  window.SetAccelerators({{Key::Delete, 0, 10}});
+  window.Show();
+  desktop.IgnoreDialogs("Ask");
+  const test::Pilot pilot(window);
+  window.BlockInput(true);
+  pilot.ClickOnScreen(3);
+  for (const char* key : {"X", "Y", "Return", "Del", "Alt+H", "A"}) test::PressOnScreen(key);
+  EXPECT_THAT(TakeLog(), IsEmpty());
+
+  // The keys go to the dialog that the click opens, then, once it has returned, to the window and
+  // its menu as they are then.
+  window.BlockInput(false);
+  test::Settle();
+  EXPECT_EQ(typed, "xy");
+  EXPECT_THAT(TakeLog(), ElementsAre("clicked 3", "menu 10", "menu 2"));
 }
 
 TEST_F(Windows, MenusKeepTheProgramsCheckMarks) {

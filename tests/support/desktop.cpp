@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
@@ -89,11 +90,15 @@ class Desktop::Watcher : public QObject {
   std::deque<DialogWork> dialogs;
   std::deque<BoxWork> box_work;
   std::vector<std::string> ignored_dialogs;
+  bool boxes_left_to_input = false;
   std::vector<platform::Message> messages;
   std::vector<SeenFileDialog> file_dialogs;
 
  private:
   bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() == QEvent::Hide && object->isWidgetType()) {
+      AfterHide(static_cast<QWidget&>(*object));
+    }
     if (event->type() != QEvent::Show || event->spontaneous()) return false;
     if (qobject_cast<QDialog*>(object) || object->objectName() == "tracked") {
       QTimer::singleShot(0, this, [this, shown = QPointer(static_cast<QWidget*>(object))] {
@@ -101,6 +106,21 @@ class Desktop::Watcher : public QObject {
       });
     }
     return false;
+  }
+
+  // As a window manager does, gives the focus to the window in front when the one that had it goes.
+  void AfterHide(QWidget& hidden) {
+    if (!hidden.isWindow() || hidden.windowType() == Qt::Popup) return;
+    QTimer::singleShot(0, this, [owner = QPointer(hidden.parentWidget())] {
+      const QWidget* active = QApplication::activeWindow();
+      if (active && active->isVisible()) return;
+      QWidget* front = QApplication::activeModalWidget();
+      if (!front && owner && owner->window()->isVisible()) front = owner->window();
+      for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!front && window->isVisible() && window->windowType() == Qt::Window) front = window;
+      }
+      if (front) front->activateWindow();
+    });
   }
 
   void Serve(QWidget& shown) {
@@ -113,6 +133,7 @@ class Desktop::Watcher : public QObject {
 
   void ServeBox(QMessageBox& box) {
     messages.push_back({box.text().toStdString(), IconOf(box), TitleOf(box)});
+    if (boxes_left_to_input) return;
     if (!box_work.empty() && messages.back().text.starts_with(box_work.front().text_start)) {
       const QPointer<QMessageBox> alive(&box);
       const std::function<void()> act = std::move(box_work.front().act);
@@ -230,6 +251,8 @@ void Desktop::IgnoreDialogs(std::string title_start) {
   watcher_->ignored_dialogs.push_back(std::move(title_start));
 }
 
+void Desktop::LeaveBoxesToInput() { watcher_->boxes_left_to_input = true; }
+
 void Desktop::WhileBoxShows(std::string text_start, std::function<void()> act) {
   watcher_->box_work.push_back({std::move(text_start), std::move(act)});
 }
@@ -245,6 +268,18 @@ std::vector<std::string> Desktop::TakeTexts() {
 }
 
 const std::vector<SeenFileDialog>& Desktop::FileDialogs() const { return watcher_->file_dialogs; }
+
+std::string Desktop::Front() const {
+  Settle();
+  if (const auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+    return "menu " + menu->title().toStdString();
+  }
+  if (const QWidget* modal = QApplication::activeModalWidget()) return TitleOf(*modal);
+  const QWidget* active = QApplication::activeWindow();
+  if (!active) return {};
+  const auto* area = active->findChild<QMdiArea*>();
+  return TitleOf(area && area->activeSubWindow() ? *area->activeSubWindow() : *active);
+}
 
 bool Desktop::HasWindow(const std::string& title_start) const {
   return FindWindow(title_start) != nullptr;

@@ -44,6 +44,8 @@ class Desktop {
   void WillWorkDialog(std::string title, std::function<void(const Pilot&)> work);
   // Lets dialogs whose title begins so come and go unanswered, as a progress dialog does.
   void IgnoreDialogs(std::string title_start);
+  // Leaves every box to the program's input, as a user who types ahead does; its message is kept.
+  void LeaveBoxesToInput();
   // Does `act` while the next box whose text begins so is up, before it is answered.
   void WhileBoxShows(std::string text_start, std::function<void()> act);
 
@@ -52,6 +54,9 @@ class Desktop {
   std::vector<std::string> TakeTexts();
   const std::vector<SeenFileDialog>& FileDialogs() const;
 
+  // The title of what is in front: an open pop-up ("menu" and its title), else a dialog or a box,
+  // else the active window, or its active child window.
+  std::string Front() const;
   // The visible top or child window whose title begins so.
   bool HasWindow(const std::string& title_start) const;
   Pilot Window(const std::string& title_start) const;

@@ -1,13 +1,17 @@
 #include "tests/support/pilot.h"
 
+#include <gtest/gtest.h>
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include "platform/desktop/qt/toolkit.h"
@@ -100,6 +104,86 @@ void Settle() {
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+  // Held input is delivered an event a turn, and may wait for a window to take the focus.
+  const QDeadlineTimer enough(5000);
+  while (platform::qt::HeldInputPending() && !enough.hasExpired()) {
+    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+  }
+}
+
+namespace {
+
+// The window in front of the others at a point of the screen.
+QWidget* WindowAt(QPoint point) {
+  for (QWidget* front : {QApplication::activePopupWidget(), QApplication::activeModalWidget()}) {
+    if (front && front->frameGeometry().contains(point)) return front;
+  }
+  if (QWidget* window = QApplication::topLevelAt(point)) return window;
+  return QApplication::activeModalWidget();
+}
+
+// Whether the program has done all that the last input led to: nothing is waiting to be delivered,
+// the window in front has the focus, and no button that a key has pressed is still going down.
+bool AtRest() {
+  if (platform::qt::HeldInputPending()) return false;
+  if (QApplication::activePopupWidget()) return true;
+  QWidget* active = QApplication::activeWindow();
+  const QWidget* modal = QApplication::activeModalWidget();
+  if (!active || !active->isVisible() || (modal && active != modal)) return false;
+  const QList<QAbstractButton*> buttons = active->findChildren<QAbstractButton*>();
+  return std::ranges::none_of(buttons, &QAbstractButton::isDown);
+}
+
+}  // namespace
+
+void PressOnScreen(const std::string& key) {
+  const QKeyCombination keys = QKeySequence(QString::fromStdString(key))[0];
+  QWindow* window = QGuiApplication::focusWindow();
+  QWidget* front = platform::qt::FrontWindow();
+  if (!window && front) window = front->windowHandle();
+  if (!window) throw std::runtime_error("no window takes the key " + key);
+  QTest::keyClick(window, keys.key(), keys.keyboardModifiers());
+  Settle();
+}
+
+void ClickOnScreen(Point on_screen) {
+  const QPoint point = ToQt(on_screen);
+  QWidget* window = WindowAt(point);
+  if (!window) throw std::runtime_error("no window lies under the pointer");
+  QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                    window->windowHandle()->mapFromGlobal(point));
+  Settle();
+}
+
+void ActInTurn(const std::vector<std::function<void()>>& acts) {
+  constexpr int kRestingTurns = 2;
+  constexpr int kPatience = 5000;
+  QEventLoop loop;
+  size_t next = 0;
+  int resting = 0;
+  QDeadlineTimer patience(kPatience);
+  // Each look is a timer of its own, so that the next can come in the event loop of a dialog that
+  // an act opens.
+  std::function<void()> look = [&] {
+    QTimer::singleShot(10, &loop, look);
+    if (!AtRest()) {
+      resting = 0;
+      if (!patience.hasExpired()) return;
+      ADD_FAILURE() << "The program did not come to rest.";
+    }
+    if (++resting < kRestingTurns) return;
+    resting = 0;
+    patience.setRemainingTime(kPatience);
+    if (next < acts.size()) return acts[next++]();
+    if (QWidget* pop_up = QApplication::activePopupWidget()) return (void)pop_up->close();
+    if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      return modal->done(QDialog::Rejected);
+    }
+    loop.quit();
+  };
+  QTimer::singleShot(0, &loop, look);
+  loop.exec();
+  Settle();
 }
 
 Pilot::Pilot(QWidget& window) : widgets_(std::make_shared<Widgets>(Widgets{&window})) { Settle(); }
@@ -266,6 +350,12 @@ platform::Rect Pilot::Frame() const {
 int Pilot::CaptionBar() const {
   const QWindow* handle = widgets_->Window().windowHandle();
   return handle ? handle->frameMargins().top() : 0;
+}
+
+Point Pilot::OnScreen(int id, std::optional<Point> in_control) const {
+  const QWidget& control = widgets_->Control(id);
+  return platform::qt::FromQt(
+      control.mapToGlobal(in_control ? ToQt(*in_control) : control.rect().center()));
 }
 
 std::vector<platform::Color> Pilot::Pixels(int id) const {

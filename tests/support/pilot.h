@@ -2,6 +2,7 @@
 // Texts are UTF-8. After each action the program has done all that follows from it.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +20,15 @@ namespace test {
 
 // Lets the program handle everything that is waiting.
 void Settle();
+
+// Input as the window system gives it: a key to the window that has the focus, which passes it on
+// to an open pop-up, and a click to the window at a point of the screen.
+void PressOnScreen(const std::string& key);
+void ClickOnScreen(platform::Point on_screen);
+
+// Does each act once the program has done all that the one before led to, also while a dialog or a
+// pop-up that it opened waits for input. After the last act, closes whatever is still open.
+void ActInTurn(const std::vector<std::function<void()>>& acts);
 
 class Pilot {
  public:
@@ -68,6 +78,8 @@ class Pilot {
   void DoubleClick(int id, platform::Point point) const;
   // -1 clicks the window itself.
   void RightClick(int id = -1, platform::Point point = {1, 1}) const;
+  // Where a point of a control, by default its centre, is on the screen.
+  platform::Point OnScreen(int id, std::optional<platform::Point> in_control = {}) const;
   // The control as it is on the screen, row by row.
   std::vector<platform::Color> Pixels(int id) const;
 

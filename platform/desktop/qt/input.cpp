@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QWindow>
 
 #include "platform/desktop/qt/window_state.h"
 
@@ -64,18 +65,17 @@ class InputWatcher : public QObject {
 
  private:
   bool eventFilter(QObject* receiver, QEvent* event) override {
+    if (!window_->top) return false;
+    // Input that comes from the window system reaches the window itself first. Held there, it does
+    // not yet move the focus, as the toolkit does for a click on its way to a widget.
+    if (receiver == window_->top->windowHandle()) return HoldInput(*window_, *window_->top, *event);
     // The window manager's close waits with the rest; the programs never close a window so.
     const bool close = event->type() == QEvent::Close && receiver == window_->top;
     if (!event->isInputEvent() && event->type() != QEvent::Shortcut && !close) return false;
     auto* widget = qobject_cast<QWidget*>(receiver);
     if (!widget || widget->window() != window_->top) return false;
-    const bool waiting = window_->input_blocked || !window_->held_input.empty();
-    if (waiting && !window_->delivering_held_input) {
-      HoldInput(*window_, *widget, *event);
-      if (close) event->ignore();  // else the window would go at once
-      return true;
-    }
-    if (event->type() == QEvent::KeyPress) return OnKey(*widget, *static_cast<QKeyEvent*>(event));
+    if (HoldInput(*window_, *widget, *event)) return true;
+    if (event->type() == QEvent::KeyPress) return OnKey(*static_cast<QKeyEvent*>(event));
     if (event->type() == QEvent::MouseButtonRelease) {
       return OnRelease(*widget, *static_cast<QMouseEvent*>(event));
     }
@@ -90,11 +90,10 @@ class InputWatcher : public QObject {
     return true;
   }
 
-  bool OnKey(QWidget& receiver, const QKeyEvent& event) {
+  bool OnKey(const QKeyEvent& event) {
     const auto key = KeyOf(event);
     const unsigned modifiers = ModifiersOf(event);
-    // A key that waited belongs to the widget that had the focus when it was pressed.
-    QWidget* focus = window_->delivering_held_input ? &receiver : window_->top->focusWidget();
+    QWidget* focus = window_->top->focusWidget();
     const bool in_menu_bar = focus && focus->inherits("QMenuBar");
     if (!key || in_menu_bar || (qobject_cast<QLineEdit*>(focus) && EditsText(*key))) return false;
     if (modifiers == kCtrl && window_->child_area && OnChildKey(*key)) return true;

@@ -145,6 +145,7 @@ std::optional<PopUpChoice> Menu::Track(int pop_up_id, Point on_screen) {
   menu.setObjectName("tracked");
   menu.addActions(entry->second->menu()->actions());
   const QScopedValueRollback tracking(state_->tracking, true);
+  const HeldInputLoop takes_held_input(menu);
   const QAction* chosen = menu.exec(ToQt(on_screen));
   if (!chosen) return std::nullopt;
   return PopUpChoice{chosen->data().toInt(), menu.ForHelp()};

@@ -330,6 +330,7 @@ int qt::RunModal(QDialog& dialog) {
   const bool busy = QApplication::overrideCursor() != nullptr;
   if (busy) QApplication::setOverrideCursor(Qt::ArrowCursor);
   const auto* beside = dynamic_cast<const DialogShell*>(dialog.parentWidget());
+  const HeldInputLoop takes_held_input(dialog);
   const int result = beside && beside->State()->style.usable_beside_boxes
                          ? RunBeside(dialog, *beside->State())
                          : dialog.exec();
@@ -377,7 +378,7 @@ void Window::SetAccelerators(std::vector<Accelerator> accelerators) {
 
 void Window::BlockInput(bool blocked) {
   state_->input_blocked = blocked;
-  if (!blocked) DeliverHeldInput(state_);
+  if (!blocked) DeliverHeldInput();
 }
 
 void Window::Show() {

@@ -7,19 +7,12 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QPointer>
-#include <deque>
 #include <map>
 #include <memory>
 
 #include "platform/desktop/window.h"
 
 namespace platform::qt {
-
-// A key or a click that waits until its window takes input again.
-struct HeldEvent {
-  QPointer<QWidget> receiver;
-  std::unique_ptr<QEvent> event;
-};
 
 struct WindowState : std::enable_shared_from_this<WindowState> {
   void Send(const Event& event) {
@@ -32,10 +25,6 @@ struct WindowState : std::enable_shared_from_this<WindowState> {
   Procedure procedure;
   bool closed = false;
   bool input_blocked = false;
-  std::deque<HeldEvent> held_input;
-  bool delivering_held_input = false;
-  int held_input_turn = 0;
-  QPointer<QWidget> held_button_widget;
   bool sized = false;
   // Of a window whose stated size includes its frame: the least size that shows its content, and
   // whether the frame was known when it was given its size.
@@ -76,12 +65,22 @@ QSize LeastSizeOf(const QWidget& table);
 // Gives a top window or a dialog its accelerators and its other keys and clicks.
 void WatchInput(const SharedState& window);
 
-// While a window is blocked, and until what it held is delivered, its keys and clicks wait. Other
-// input, such as the pointer entering a widget, is dropped.
-void HoldInput(WindowState& window, QWidget& receiver, const QEvent& event);
-// Delivers the held events in their order from the event loop: a click to what lies under the
-// pointer now, a key to the widget that had the focus, or to a dialog that has opened since.
-void DeliverHeldInput(const SharedState& window);
+// While a window is blocked, its keys, clicks and close button wait, and so does all input while
+// what waited is being delivered. Other input to the window, such as the pointer entering a widget,
+// is dropped. True when the event was taken.
+bool HoldInput(WindowState& window, QWidget& receiver, QEvent& event);
+// Delivers what waited from the event loop, an event at a time, each once the one before has had
+// its whole effect, and each as if it came then: a click to what lies under the pointer, a key to
+// an open pop-up or to the focus.
+void DeliverHeldInput();
+bool HeldInputPending();
+// While a box, a dialog or a pop-up runs its own event loop, that loop takes the held input.
+class HeldInputLoop {
+ public:
+  explicit HeldInputLoop(QWidget& owner);
+  HeldInputLoop(const HeldInputLoop&) = delete;
+  ~HeldInputLoop();
+};
 
 // Runs a box or a dialog with the arrow for a cursor, also in the middle of long work.
 int RunModal(QDialog& dialog);
