@@ -29,14 +29,16 @@ class Discovery {
 
  private:
   // Says whether the search goes on. A missing part ends the search of its design, which the
-  // search of the others outlives unless it is the top design's first.
+  // search of the others outlives unless it is the top design's first. What the top design's parts
+  // lead to was found in that first search, so as a level it only lists its later pages.
   bool SearchDesign(const std::string& stem, bool as_level) {
+    const bool searched_before = as_level && platform::EqualsNoCase(stem, top_stem_);
     bool whole = true;
     for (int number = 1; whole && (number == 1 || HasLegacyPage(stem, number)); ++number) {
       if (number > 1 && as_level) AddLaterPage(stem, number);
       const auto page = ReadLegacyPage(LegacyPagePath(stem, number), conversion_);
       if (!conversion_.GoesOn()) return false;
-      whole = SearchPage(*page);
+      whole = searched_before || SearchPage(*page);
       if (conversion_.HasFailed()) return false;
     }
     for (HierarchicalPageEntry& entry : found_.pages) {

@@ -112,6 +112,15 @@ TEST_F(PageConversion, TheTopDesignReachedAsALevelIsSearchedAsOne) {
             "KALVERx Hierarchical Design allows only the first page\r\n"
             "for Hierarchical Object - D0\r\nSee the Manual on Conversion\r\n");
   EXPECT_THAT(Outputs(), ElementsAre("D0.SPJ", "D0.W01", "D0.W02", "D0.X01", "D0.X02", "H1.X01"));
+
+  // What its parts lead to was found when it was searched as the design, and is told of once.
+  WritePages("D0", 1, OldPage().Part(0, 0, "H1,X1").Part(0, 0, "../OUT,X3"));
+  user = {};
+  Convert("D0.P01", PageMode::AllPages);
+  EXPECT_EQ(sandbox.Read("D0.ERR"),
+            "WARNING: Hierarchical Part ../OUT is Not a File Name, Not Converted\r\n"
+            "KALVERx Hierarchical Design allows only the first page\r\n"
+            "for Hierarchical Object - D0\r\nSee the Manual on Conversion\r\n");
 }
 
 TEST_F(PageConversion, AMissingPartEndsTheSearchOfItsDesign) {
