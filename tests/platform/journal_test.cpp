@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 #include <random>
 
 #include "platform/system/bytes.h"
@@ -266,6 +267,40 @@ TEST_F(Journal, ARecordThatDoesNotMatchItsFileIsNoChange) {
   std::filesystem::remove(sandbox.Path("file-change"));
   std::filesystem::create_directory(sandbox.Path("file-change"));
   EXPECT_TRUE(Seen(path) == left);
+}
+
+// A file of that name that no writer of records made (a user's notes, a link, a folder) is no
+// record: readers pass over it, and no writer removes or replaces it, so no change can be made.
+TEST_F(Journal, AFileInTheRecordsPlaceThatIsNoRecordStays) {
+  const std::string path = sandbox.Write("file", before);
+  sandbox.Write("notes", "KALVERx notes\r\n");
+  const auto file = DiskFile::Open(path, Access::ReadWrite);
+  const std::function<void()> put[] = {
+      [&] { sandbox.Write("file-change", "KALVERx notes\r\n"); },
+      [&] { sandbox.Write("file-change", "notes"); },
+      [&] { std::filesystem::create_symlink(sandbox.Path("notes"), sandbox.Path("file-change")); },
+      [&] { std::filesystem::create_directory(sandbox.Path("file-change")); },
+  };
+  for (const auto& put_one : put) {
+    SCOPED_TRACE(&put_one - &put[0]);
+    put_one();
+    EXPECT_TRUE(Seen(path) == before);
+    ChangeRecord next(*file);
+    EXPECT_FALSE(next.Settle());
+    Overlay overlay(*file);
+    Change(overlay);
+    EXPECT_FALSE(WriteInPlace(*file, overlay)) << "the record can't be made";
+    EXPECT_TRUE(RemoveChangeRecord(path)) << "no record stays";
+    EXPECT_TRUE(sandbox.Read("file") == before);
+    EXPECT_TRUE(
+        std::filesystem::exists(std::filesystem::symlink_status(sandbox.Path("file-change"))));
+    if (std::filesystem::is_regular_file(
+            std::filesystem::symlink_status(sandbox.Path("file-change")))) {
+      EXPECT_THAT(sandbox.Read("file-change"), testing::AnyOf("KALVERx notes\r\n", "notes"));
+    }
+    std::filesystem::remove(sandbox.Path("file-change"));
+  }
+  EXPECT_EQ(sandbox.Read("notes"), "KALVERx notes\r\n");
 }
 
 // Once read, a record is only looked at, by every reader in the process, until another stands
