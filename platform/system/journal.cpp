@@ -230,8 +230,12 @@ struct ReadRecord {
 
   int descriptor;  // kept open, so that no other file can take the record's identity meanwhile
   std::pair<uint64_t, uint64_t> record;  // its device and inode
-  std::pair<uint64_t, uint64_t> file;    // the file's, and its length, when the record was read
+  // The file's, and its length and the time of its last change, when the record was read: a file
+  // written since, even one of that length put in place of the former one, is read against it
+  // again.
+  std::pair<uint64_t, uint64_t> file;
   int64_t file_size = 0;
+  int64_t file_changed = 0;
   std::shared_ptr<const Writes> writes;  // none when the record does not match the file
 };
 
@@ -254,7 +258,7 @@ FileResult<std::shared_ptr<const ReadRecord>> RecordAt(const std::string& path,
   const std::scoped_lock lock(records_guard);
   auto& known = records[path];
   if (known && known->record == standing && known->file == std::pair(status.device, status.inode) &&
-      known->file_size == status.size) {
+      known->file_size == status.size && known->file_changed == status.changed) {
     return known;
   }
   known.reset();
@@ -273,6 +277,7 @@ FileResult<std::shared_ptr<const ReadRecord>> RecordAt(const std::string& path,
   read->record = {record_status->st_dev, record_status->st_ino};
   read->file = {status.device, status.inode};
   read->file_size = status.size;
+  read->file_changed = status.changed;
   // Longer than any record of a change to this file could be, or no record at all.
   if (record_status->st_size <= kHeadSize + kSumSize + kLeastWriteSize * status.size &&
       BeginsAsRecord(descriptor, record_status->st_size)) {

@@ -39,7 +39,7 @@ class ChangeRecord {
   // The file as the change makes it, to be read only, while a record that matches the file stands
   // beside it; else null. A record is read once in a process: a later look, by this reader or
   // another, only asks whether the same record still stands there beside the same file of the same
-  // length. FileError::Read when one stands there that cannot be read.
+  // length, not written since. FileError::Read when one stands there that cannot be read.
   FileResult<RandomAccess*> Look();
 
   // For the next writer: puts the writes of a record that matches in place and removes it, or

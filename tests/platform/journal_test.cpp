@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <random>
+#include <thread>
 
 #include "platform/system/bytes.h"
 #include "tests/support/sandbox.h"
@@ -339,6 +340,38 @@ TEST_F(Journal, ARecordIsReadOncePerChange) {
   const RandomAccess* second = *reader.Look();
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(All(*second).substr(10, 16), "first" + before.substr(15, 5) + "second");
+}
+
+// A file put in place of the former one, of the same length and in the same file, need not match
+// the record any longer: what was read of it counts only while the file has not been written.
+TEST_F(Journal, ARecordIsReadAgainOnceTheFileWasWritten) {
+  const std::string path = sandbox.Write("file", before);
+  const auto file = DiskFile::Open(path, Access::ReadWrite);
+  {
+    Overlay overlay(*file);
+    Change(overlay);
+    const FailingDisk disk(6, FailingDisk::Failure::Fails);
+    ASSERT_TRUE(WriteInPlace(*file, overlay)) << "the record stands, nothing written in place";
+  }
+  ChangeRecord reader(*file);
+  ASSERT_NE(*reader.Look(), nullptr);
+  const auto changed_at = [&] {
+    struct stat status {};
+    EXPECT_EQ(stat(path.c_str(), &status), 0);
+    return std::pair(status.st_ctim.tv_sec, status.st_ctim.tv_nsec);
+  };
+  const auto read_at = changed_at();
+  std::string other = sandbox.Read("file");
+  other.back() ^= 1;
+  // Until the file system's clock has moved on, as it has by the time anybody copies a file.
+  while (changed_at() == read_at) {
+    sandbox.Write("file", other);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(*reader.Look(), nullptr);
+  ASSERT_TRUE(reader.Settle());
+  EXPECT_TRUE(sandbox.Read("file") == other);
+  EXPECT_FALSE(sandbox.Exists("file-change"));
 }
 
 TEST_F(Journal, NoChangeWritesWithinAFileWhereItsRecordCannotBeMade) {
