@@ -97,13 +97,14 @@ void PointerMove(benchmark::State& state, CommandId command) {
   {
     const ToolSlots::FeedbackPause pause(tools);
     ToolCommand(large.record, command);
-    tools.LeftButtonDown(start);
+    tools.LeftButtonDown({start.x, start.y});
   }
   int step = 0;
   for (auto _ : state) {
     {
       const ToolSlots::FeedbackPause pause(tools);
-      tools.MouseMove(*Moved(start, {8000 + ++step % 10 * 100, -5000}));
+      const Point to = *Moved(start, {8000 + ++step % 10 * 100, -5000});
+      tools.MouseMove({to.x, to.y});
     }
     test::Settle();
   }

@@ -45,7 +45,7 @@ platform::Result<void, Message> Rebuild(const NamedFile& a, const NamedFile& bac
   const auto copied = CopyLiveObjects(Library::InMemory(former), Library::Create(compressed));
   if (!copied) return LibraryErrorMessage(copied.Error(), a.path);
 
-  if (const auto kept = platform::ReplaceFile(backup.file, former.Bytes()); !kept) {
+  if (const auto kept = libstore::ReplaceLibrary(backup.file, former.Bytes()); !kept) {
     return FileErrorMessage(kept.Error(), backup.path, NoBackupMessage(backup.path));
   }
   const auto written = libstore::ReplaceLibrary(a.file, compressed.Bytes());

@@ -109,6 +109,31 @@ std::unique_ptr<Overlay> ChangeOf(const RandomAccess& file, std::string_view rec
 
 bool IsGone(const std::string& path) { return unlink(path.c_str()) == 0 || errno == ENOENT; }
 
+// Every record begins with the mark; a plain file that begins otherwise, or anything but a plain
+// file, was put there by someone else, and nothing of ours may remove or replace it.
+bool BeginsAsRecord(int descriptor, int64_t size) {
+  std::string head(std::min<int64_t>(size, kMark.size()), '\0');
+  return ReadAll(descriptor, 0, head) && kMark.starts_with(head);
+}
+
+enum class Standing { Nothing, Record, Other };
+
+Standing WhatStandsAt(const std::string& path) {
+  const int descriptor = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (descriptor < 0) return errno == ENOENT ? Standing::Nothing : Standing::Other;
+  const auto status = StatusOf(descriptor);
+  const bool record =
+      status && S_ISREG(status->st_mode) && BeginsAsRecord(descriptor, status->st_size);
+  close(descriptor);
+  return record ? Standing::Record : Standing::Other;
+}
+
+// Removes the record that stands at `path`, and leaves whatever else stands there. False when a
+// record stays.
+bool RemoveRecord(const std::string& path) {
+  return WhatStandsAt(path) != Standing::Record || IsGone(path);
+}
+
 // So that the names in it reach the disk.
 bool SyncFolderOf(const std::string& path) {
   const int folder =
@@ -143,6 +168,7 @@ bool WriteInPlace(DiskFile& file, const Overlay& changes) {
   const std::vector<Overlay::Patch> patches = changes.Patches();
   if (patches.empty()) return WriteTail(file, changes);
   const std::string path = ChangeRecordPath(file.NativePath());
+  if (WhatStandsAt(path) == Standing::Other) return false;
   const auto record = RecordOf(changes, patches);
   if (!record) return false;
   StagedFile staged(path, *record, FileLocation(file.NativePath()));
@@ -204,8 +230,12 @@ struct ReadRecord {
 
   int descriptor;  // kept open, so that no other file can take the record's identity meanwhile
   std::pair<uint64_t, uint64_t> record;  // its device and inode
-  std::pair<uint64_t, uint64_t> file;    // the file's, and its length, when the record was read
+  // The file's, and its length and the time of its last change, when the record was read: a file
+  // written since, even one of that length put in place of the former one, is read against it
+  // again.
+  std::pair<uint64_t, uint64_t> file;
   int64_t file_size = 0;
+  int64_t file_changed = 0;
   std::shared_ptr<const Writes> writes;  // none when the record does not match the file
 };
 
@@ -228,7 +258,7 @@ FileResult<std::shared_ptr<const ReadRecord>> RecordAt(const std::string& path,
   const std::scoped_lock lock(records_guard);
   auto& known = records[path];
   if (known && known->record == standing && known->file == std::pair(status.device, status.inode) &&
-      known->file_size == status.size) {
+      known->file_size == status.size && known->file_changed == status.changed) {
     return known;
   }
   known.reset();
@@ -247,8 +277,10 @@ FileResult<std::shared_ptr<const ReadRecord>> RecordAt(const std::string& path,
   read->record = {record_status->st_dev, record_status->st_ino};
   read->file = {status.device, status.inode};
   read->file_size = status.size;
-  // Longer than any record of a change to this file could be.
-  if (record_status->st_size <= kHeadSize + kSumSize + kLeastWriteSize * status.size) {
+  read->file_changed = status.changed;
+  // Longer than any record of a change to this file could be, or no record at all.
+  if (record_status->st_size <= kHeadSize + kSumSize + kLeastWriteSize * status.size &&
+      BeginsAsRecord(descriptor, record_status->st_size)) {
     std::string bytes(record_status->st_size, '\0');
     if (!ReadAll(descriptor, 0, bytes)) return FileError::Read;
     if (const auto change = ChangeOf(file, bytes)) {
@@ -311,7 +343,11 @@ FileResult<RandomAccess*> ChangeRecord::Look() {
 bool ChangeRecord::Settle() {
   const auto change = Look();
   if (!change) return false;
-  if (*change && !PutInPlace(file_, *read_->writes)) return false;
+  if (*change) {
+    if (!PutInPlace(file_, *read_->writes)) return false;
+  } else if (WhatStandsAt(path_) == Standing::Other) {
+    return false;  // someone else's file in the record's place, where no record can be made
+  }
   // Finished, it matches the file and would be finished again to the same bytes.
   std::ignore = IsGone(path_);
   ForgetRecord(path_);
@@ -334,6 +370,6 @@ FileResult<std::string> ReadChangedFile(std::string_view path) {
   return bytes;
 }
 
-bool RemoveChangeRecord(std::string_view path) { return IsGone(ChangeRecordPath(path)); }
+bool RemoveChangeRecord(std::string_view path) { return RemoveRecord(ChangeRecordPath(path)); }
 
 }  // namespace platform

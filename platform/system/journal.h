@@ -39,11 +39,12 @@ class ChangeRecord {
   // The file as the change makes it, to be read only, while a record that matches the file stands
   // beside it; else null. A record is read once in a process: a later look, by this reader or
   // another, only asks whether the same record still stands there beside the same file of the same
-  // length. FileError::Read when one stands there that cannot be read.
+  // length, not written since. FileError::Read when one stands there that cannot be read.
   FileResult<RandomAccess*> Look();
 
   // For the next writer: puts the writes of a record that matches in place and removes it, or
-  // removes one that does not match. False when the change could not be finished.
+  // removes one that does not match. False when the change could not be finished, or when a file
+  // that is no record stands in the record's place: it stays, and no change can be made.
   [[nodiscard]] bool Settle();
 
   // The file's length and time, and which record stands beside it: a read of the file during which
@@ -73,7 +74,8 @@ class ChangeRecord {
 FileResult<std::string> ReadChangedFile(std::string_view path);
 
 // For a writer that has put a whole new file in the place of one that may have had a change cut
-// short: that change's record belonged to the former file. False when it stays.
+// short: that change's record belonged to the former file. False when it stays. A file that is no
+// record stays too.
 [[nodiscard]] bool RemoveChangeRecord(std::string_view path);
 
 }  // namespace platform

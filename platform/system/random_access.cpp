@@ -54,7 +54,10 @@ std::optional<int64_t> DiskFile::Size() const {
 std::optional<DiskFile::Status> DiskFile::CurrentStatus() const {
   const auto status = StatusOf(descriptor_);
   if (!status) return std::nullopt;
-  return Status{status->st_size, status->st_mtim.tv_sec * 1'000'000'000 + status->st_mtim.tv_nsec,
+  const auto nanoseconds = [](const timespec& time) {
+    return time.tv_sec * 1'000'000'000 + time.tv_nsec;
+  };
+  return Status{status->st_size, nanoseconds(status->st_mtim), nanoseconds(status->st_ctim),
                 status->st_dev, status->st_ino};
 }
 

@@ -47,10 +47,12 @@ class DiskFile : public RandomAccess {
   bool Read(int64_t offset, std::span<char> bytes) const override;
   bool Write(int64_t offset, std::string_view bytes) override;
   std::optional<int64_t> Size() const override;
-  // Its length, when it was last written (in nanoseconds), and which file it is.
+  // Its length, when it was last written and when it or its status last changed (in
+  // nanoseconds), and which file it is.
   struct Status {
     int64_t size;
     int64_t written;
+    int64_t changed;
     uint64_t device;
     uint64_t inode;
   };

@@ -106,13 +106,14 @@ TEST_F(LibraryConversion, CancelAndAFullDiskLeaveTheFormerLibrary) {
 TEST_F(LibraryConversion, TheNewLibraryTakesAwayTheRecordOfAChangeToTheFormer) {
   parts.Add("RES", TwoPinBody());
   sandbox.Write("PARTS.LDX", "former");
-  sandbox.Write("PARTS.LDX-change", "left by a change cut short");
+  const std::string record = "KALVERx change\r\nleft by a change cut short";
+  sandbox.Write("PARTS.LDX-change", record);
   user.answers = {Answer::Yes, Answer::No, Answer::Yes};
   {
     const test::FullDisk full(1000);
     EXPECT_FALSE(Convert());
   }
-  EXPECT_EQ(sandbox.Read("PARTS.LDX-change"), "left by a change cut short");
+  EXPECT_EQ(sandbox.Read("PARTS.LDX-change"), record);
   EXPECT_TRUE(Convert());
   EXPECT_NE(sandbox.Read("PARTS.LDX"), "former");
   EXPECT_FALSE(sandbox.Exists("PARTS.LDX-change"));

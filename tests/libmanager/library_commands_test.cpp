@@ -268,6 +268,28 @@ TEST_F(LibraryCommands, CompressRebuildsTheIndexInNameOrder) {
   EXPECT_EQ(sandbox.Read("a.LBX"), before);
 }
 
+// The backup is a whole new library: a change cut short in the former backup, whose record still
+// matches the library's bytes, is no change of it.
+TEST_F(LibraryCommands, CompressPutsTheBackupInPlaceWithoutAChangeOfTheFormerBackup) {
+  OpenA(Labels("B A"));
+  const std::string before = sandbox.Read("a.ldx");
+  sandbox.Write("a.LBX", before);
+  {
+    auto backup = libstore::Library::Open("a.LBX", platform::Access::ReadWrite);
+    ASSERT_TRUE(backup);
+    // The record written, synced, named and its name synced; the node's write lands half.
+    const test::FailingDisk disk(4, test::FailingDisk::Failure::Crash);
+    ASSERT_TRUE(backup->Delete(LABEL, "A"));
+  }
+  ASSERT_TRUE(sandbox.Exists("a.LBX-change"));
+  ASSERT_THAT(Names("a.LBX"), ElementsAre("B"));
+  EXPECT_THAT(Compress(), ElementsAre("Source Library Backup File\na.LBX\nAlready exists.  "
+                                      "Overwrite?"));
+  EXPECT_EQ(*libstore::ReadLibraryFile("a.LBX"), before);
+  EXPECT_THAT(Names("a.LBX"), ElementsAre("A", "B"));
+  EXPECT_THAT(sandbox.List(), ElementsAre("a.LBX", "a.ldx", "a.lib"));
+}
+
 TEST_F(LibraryCommands, CompressThatFailsLeavesTheLibraryOpenAndAsItWas) {
   OpenA(Labels("B A"));
   const std::string ask = "Source Library Backup File\na.LBX\nAlready exists.  Overwrite?";

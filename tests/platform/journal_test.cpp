@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <functional>
 #include <random>
+#include <thread>
 
 #include "platform/system/bytes.h"
 #include "tests/support/sandbox.h"
@@ -268,6 +270,40 @@ TEST_F(Journal, ARecordThatDoesNotMatchItsFileIsNoChange) {
   EXPECT_TRUE(Seen(path) == left);
 }
 
+// A file of that name that no writer of records made (a user's notes, a link, a folder) is no
+// record: readers pass over it, and no writer removes or replaces it, so no change can be made.
+TEST_F(Journal, AFileInTheRecordsPlaceThatIsNoRecordStays) {
+  const std::string path = sandbox.Write("file", before);
+  sandbox.Write("notes", "KALVERx notes\r\n");
+  const auto file = DiskFile::Open(path, Access::ReadWrite);
+  const std::function<void()> put[] = {
+      [&] { sandbox.Write("file-change", "KALVERx notes\r\n"); },
+      [&] { sandbox.Write("file-change", "notes"); },
+      [&] { std::filesystem::create_symlink(sandbox.Path("notes"), sandbox.Path("file-change")); },
+      [&] { std::filesystem::create_directory(sandbox.Path("file-change")); },
+  };
+  for (const auto& put_one : put) {
+    SCOPED_TRACE(&put_one - &put[0]);
+    put_one();
+    EXPECT_TRUE(Seen(path) == before);
+    ChangeRecord next(*file);
+    EXPECT_FALSE(next.Settle());
+    Overlay overlay(*file);
+    Change(overlay);
+    EXPECT_FALSE(WriteInPlace(*file, overlay)) << "the record can't be made";
+    EXPECT_TRUE(RemoveChangeRecord(path)) << "no record stays";
+    EXPECT_TRUE(sandbox.Read("file") == before);
+    EXPECT_TRUE(
+        std::filesystem::exists(std::filesystem::symlink_status(sandbox.Path("file-change"))));
+    if (std::filesystem::is_regular_file(
+            std::filesystem::symlink_status(sandbox.Path("file-change")))) {
+      EXPECT_THAT(sandbox.Read("file-change"), testing::AnyOf("KALVERx notes\r\n", "notes"));
+    }
+    std::filesystem::remove(sandbox.Path("file-change"));
+  }
+  EXPECT_EQ(sandbox.Read("notes"), "KALVERx notes\r\n");
+}
+
 // Once read, a record is only looked at, by every reader in the process, until another stands
 // there or the file's length moves.
 TEST_F(Journal, ARecordIsReadOncePerChange) {
@@ -304,6 +340,38 @@ TEST_F(Journal, ARecordIsReadOncePerChange) {
   const RandomAccess* second = *reader.Look();
   ASSERT_NE(second, nullptr);
   EXPECT_EQ(All(*second).substr(10, 16), "first" + before.substr(15, 5) + "second");
+}
+
+// A file put in place of the former one, of the same length and in the same file, need not match
+// the record any longer: what was read of it counts only while the file has not been written.
+TEST_F(Journal, ARecordIsReadAgainOnceTheFileWasWritten) {
+  const std::string path = sandbox.Write("file", before);
+  const auto file = DiskFile::Open(path, Access::ReadWrite);
+  {
+    Overlay overlay(*file);
+    Change(overlay);
+    const FailingDisk disk(6, FailingDisk::Failure::Fails);
+    ASSERT_TRUE(WriteInPlace(*file, overlay)) << "the record stands, nothing written in place";
+  }
+  ChangeRecord reader(*file);
+  ASSERT_NE(*reader.Look(), nullptr);
+  const auto changed_at = [&] {
+    struct stat status {};
+    EXPECT_EQ(stat(path.c_str(), &status), 0);
+    return std::pair(status.st_ctim.tv_sec, status.st_ctim.tv_nsec);
+  };
+  const auto read_at = changed_at();
+  std::string other = sandbox.Read("file");
+  other.back() ^= 1;
+  // Until the file system's clock has moved on, as it has by the time anybody copies a file.
+  while (changed_at() == read_at) {
+    sandbox.Write("file", other);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(*reader.Look(), nullptr);
+  ASSERT_TRUE(reader.Settle());
+  EXPECT_TRUE(sandbox.Read("file") == other);
+  EXPECT_FALSE(sandbox.Exists("file-change"));
 }
 
 TEST_F(Journal, NoChangeWritesWithinAFileWhereItsRecordCannotBeMade) {
