@@ -62,7 +62,9 @@ class LetterClicks : public QObject {
 
 void qt::ClickAtOnce(QAbstractButton& button) {
   if (!button.isEnabled() || !button.isVisible()) return;
-  if (button.focusPolicy() != Qt::NoFocus) button.setFocus(Qt::ShortcutFocusReason);
+  if (button.isCheckable() && (button.focusPolicy() & Qt::TabFocus)) {
+    button.setFocus(Qt::ShortcutFocusReason);
+  }
   button.click();
 }
 

@@ -20,7 +20,8 @@ namespace platform::qt {
 void StartToolkit();
 void StopToolkit();
 
-// Clicks an enabled button that is shown, and gives it the focus, as its letter does.
+// Clicks an enabled button that is shown, as its letter does; a check box or a radio button takes
+// the focus too.
 void ClickAtOnce(QAbstractButton& button);
 
 // The status of a Quit that no event loop has acted on yet.
