@@ -123,29 +123,29 @@ Seen Look(Editor& editor) {
   return seen;
 }
 
-enum class When { kAfterTheSplash, kDuringTheSplash };
-
-// Made after the splash, a click takes its place from what is on the screen then; made during it,
-// the same place.
-Seen Make(const std::vector<Input>& input, When when, std::vector<platform::Point>& places) {
+// The first `made_during` of the input is made during the splash, the rest once it has ended, while
+// what was held may still be at work. Made after the splash, a click takes its place from what is
+// on the screen then; made during it, the same place.
+Seen Make(const std::vector<Input>& input, size_t made_during,
+          std::vector<platform::Point>& places) {
   Editor editor;
-  const auto splash_ends = [&] { editor.clock.Advance(Milliseconds(3500)); };
-  std::vector<std::function<void()>> acts;
-  if (when == When::kAfterTheSplash) acts.push_back(splash_ends);
+  const bool first_run = places.empty();
   places.resize(input.size());
-  for (size_t index = 0; index < input.size(); ++index) {
+  std::vector<std::function<void()>> acts;
+  for (size_t index = 0; index <= input.size(); ++index) {
+    if (index == made_during) {
+      acts.push_back([&] {
+        EXPECT_EQ(editor.desktop.Front(), "Library Manager");
+        EXPECT_TRUE(editor.Main().IsVisible(Frame::kSplash));
+        editor.clock.Advance(Milliseconds(3500));
+      });
+    }
+    if (index == input.size()) break;
     acts.push_back([&, index] {
       const Input& made = input[index];
       if (!made.place) return test::PressOnScreen(made.key);
-      if (when == When::kAfterTheSplash) places[index] = made.place(editor);
+      if (first_run) places[index] = made.place(editor);
       test::ClickOnScreen(places[index]);
-    });
-  }
-  if (when == When::kDuringTheSplash) {
-    acts.push_back([&] {
-      EXPECT_EQ(editor.desktop.Front(), "Library Manager");
-      EXPECT_TRUE(editor.Main().IsVisible(Frame::kSplash));
-      splash_ends();
     });
   }
   Seen seen;
@@ -212,12 +212,13 @@ TEST(HeldInput, DoesWhenTheSplashEndsWhatItDoesAfterIt) {
   for (const Sequence& sequence : sequences) {
     SCOPED_TRACE(sequence.name);
     std::vector<platform::Point> places;
-    const Seen after = Make(sequence.input, When::kAfterTheSplash, places);
+    const Seen after = Make(sequence.input, 0, places);
     EXPECT_EQ(after.front, sequence.front);
     EXPECT_EQ(after.menus, sequence.menus);
     EXPECT_EQ(after.drawing, sequence.drawing);
     EXPECT_EQ(after.boxes, sequence.boxes);
-    EXPECT_EQ(Make(sequence.input, When::kDuringTheSplash, places), after);
+    EXPECT_EQ(Make(sequence.input, sequence.input.size(), places), after) << "made during";
+    EXPECT_EQ(Make(sequence.input, 1, places), after) << "the first during, the rest after";
   }
 }
 

@@ -51,6 +51,22 @@ TEST_F(Boxes, OnlyABoxThatOffersCancelIsLeftByEscOrItsCloseButton) {
   }
 }
 
+// Else a key typed right after it would reach the box, which the letter is about to end.
+TEST_F(Boxes, AButtonsLetterAnswersAtOnceWithOrWithoutAlt) {
+  const struct {
+    std::string key;
+    bool yes;
+  } letters[] = {{"Alt+Y", true}, {"Alt+N", false}, {"Y", true}, {"N", false}};
+  for (const auto& [key, yes] : letters) {
+    SCOPED_TRACE(key);
+    desktop.WillWorkBox([key](const test::Pilot& box) {
+      box.Press(key);
+      EXPECT_FALSE(box.IsOpen());
+    });
+    EXPECT_EQ(DesktopUser().Confirm({"Delete?"}), yes);
+  }
+}
+
 TEST_F(Boxes, FileDialogStartsAsAskedAndTakesPathsInOurSpelling) {
   const std::string file = sandbox.Write("windows/drives/c/jobs/amp.spj", "");
   desktop.WillChooseFile("C:\\JOBS\\AMP.SPJ");

@@ -1,7 +1,9 @@
 #include "platform/desktop/application.h"
 
+#include <QAbstractButton>
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
@@ -39,7 +41,32 @@ void ServeTimers(QApplication& application) {
                    });
 }
 
+// A button's letter clicks it there and then, as Enter and Space do. The toolkit would hold the
+// button down for a moment first, and a key typed meanwhile would reach the dialog that the click
+// is about to end, and be lost.
+class LetterClicks : public QObject {
+ public:
+  explicit LetterClicks(QObject& parent) : QObject(&parent) { qApp->installEventFilter(this); }
+
+ private:
+  bool eventFilter(QObject* receiver, QEvent* event) override {
+    if (event->type() != QEvent::Shortcut) return false;
+    auto* button = qobject_cast<QAbstractButton*>(receiver);
+    if (!button || static_cast<QShortcutEvent*>(event)->isAmbiguous()) return false;
+    qt::ClickAtOnce(*button);
+    return true;
+  }
+};
+
 }  // namespace
+
+void qt::ClickAtOnce(QAbstractButton& button) {
+  if (!button.isEnabled() || !button.isVisible()) return;
+  if (button.isCheckable() && (button.focusPolicy() & Qt::TabFocus)) {
+    button.setFocus(Qt::ShortcutFocusReason);
+  }
+  button.click();
+}
 
 void qt::StartToolkit() {
   if (qApp) return;
@@ -51,6 +78,7 @@ void qt::StartToolkit() {
   std::setlocale(LC_NUMERIC, "C");
   QApplication::setQuitOnLastWindowClosed(false);
   ServeTimers(*application);
+  new LetterClicks(*application);
 }
 
 void qt::StopToolkit() {

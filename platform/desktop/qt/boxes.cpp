@@ -1,5 +1,6 @@
 #include "platform/desktop/boxes.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
@@ -57,7 +58,19 @@ class MessageBox : public QMessageBox {
 
  private:
   void keyPressEvent(QKeyEvent* event) override {
+    if (QAbstractButton* button = ButtonOfLetter(*event)) return ClickAtOnce(*button);
     if (has_way_out_ || !event->matches(QKeySequence::Cancel)) QMessageBox::keyPressEvent(event);
+  }
+  // A letter alone chooses the button that it marks, as with Alt.
+  QAbstractButton* ButtonOfLetter(const QKeyEvent& event) const {
+    if (event.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) {
+      return nullptr;
+    }
+    for (QAbstractButton* button : buttons()) {
+      const QKeySequence letter = button->shortcut();
+      if (!letter.isEmpty() && letter[0].key() == event.key()) return button;
+    }
+    return nullptr;
   }
   void closeEvent(QCloseEvent* event) override {
     if (has_way_out_) return QMessageBox::closeEvent(event);

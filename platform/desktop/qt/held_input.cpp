@@ -212,6 +212,9 @@ bool HeldInput::Takes(WindowState& window, QWidget& receiver, QEvent& event) {
       if (!IsKey(event) && !IsMouse(event)) return true;
   }
   events_.push_back(Keep(window, receiver, event));
+  // Input that comes while a held event's dialog runs has no turn yet: the one that delivered that
+  // event goes on only when the dialog ends.
+  if (events_.size() == 1) Resume();
   return true;
 }
 

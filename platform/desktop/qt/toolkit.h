@@ -12,11 +12,17 @@
 #include "platform/desktop/artwork.h"
 #include "platform/desktop/geometry.h"
 
+class QAbstractButton;
+
 namespace platform::qt {
 
 // The toolkit starts when it is first needed, so that a tool that shows nothing pays nothing.
 void StartToolkit();
 void StopToolkit();
+
+// Clicks an enabled button that is shown, as its letter does; a check box or a radio button takes
+// the focus too.
+void ClickAtOnce(QAbstractButton& button);
 
 // The status of a Quit that no event loop has acted on yet.
 std::optional<int> TakeQuitRequest();
