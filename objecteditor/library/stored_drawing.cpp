@@ -65,8 +65,7 @@ TemplateParts PartsOf(TemplateRecord& record) {
 // Each of these is none when a coordinate, or its rounding to the pin grid, cannot be stored.
 
 std::optional<Point> FromOrigin(Point point, Point origin, int step = 1) {
-  const LongPoint offset = Offset(origin, point);
-  return Narrow(LongPoint{RoundToMultiple(offset.x, step), RoundToMultiple(offset.y, step)});
+  return Narrow(RoundToMultiple(Offset(origin, point), step));
 }
 
 std::optional<TextAttribute> AttributeOf(const TEXT& text, Point origin) {

@@ -65,6 +65,9 @@ constexpr int RoundToMultiple(int value, int step) {
 constexpr int64_t RoundToMultiple(int64_t value, int step) {
   return (value + SignOf(value) * (step / 2)) / step * step;
 }
+constexpr LongPoint RoundToMultiple(LongPoint point, int step) {
+  return {RoundToMultiple(point.x, step), RoundToMultiple(point.y, step)};
+}
 
 // A scale of 1024 is 1:1. Fractions are dropped. Both are 16-bit, so the result fits an int.
 constexpr int ScaleValue(int16_t value, int16_t scale) {

@@ -59,7 +59,7 @@ constexpr std::optional<Point> Moved(Point point, LongPoint by) {
   return Narrow(LongPoint{point.x + by.x, point.y + by.y});
 }
 constexpr std::optional<Point> Snapped(Point point, int step) {
-  return Narrow(LongPoint{RoundToMultiple(point.x, step), RoundToMultiple(point.y, step)});
+  return Narrow(RoundToMultiple(LongPoint{point.x, point.y}, step));
 }
 std::optional<Point> Rotated(Point point, Point pivot, int angle);
 

@@ -114,8 +114,7 @@ class EditWindow : public MdiChild {
   LongPoint SnapCursor(platform::Point pixel) {
     const EditorPreferences& preferences = record_.Preferences();
     const LongPoint exact = record_.view.PixelToPage(pixel);
-    const int step = preferences.ActiveSnapStep();
-    const LongPoint snapped{RoundToMultiple(exact.x, step), RoundToMultiple(exact.y, step)};
+    const LongPoint snapped = RoundToMultiple(exact, preferences.ActiveSnapStep());
     // Past the last line of the snap grid that can be stored the pointer goes unsnapped.
     const LongPoint point = FitsPage(exact) && !FitsPage(snapped) ? exact : snapped;
     if (preferences.display_coordinates) {
