@@ -108,6 +108,15 @@ struct Journal : testing::Test {
   void Change(Overlay& overlay) {
     for (const auto& [offset, bytes] : writes) ASSERT_TRUE(overlay.Write(offset, bytes));
   }
+  // Makes the change in `file` with the calls from `failing` on going wrong, which the record
+  // survives.
+  void LeaveChange(DiskFile& file, int failing, FailingDisk::Failure failure,
+                   std::string_view why) {
+    Overlay overlay(file);
+    Change(overlay);
+    const FailingDisk disk(failing, failure);
+    ASSERT_TRUE(WriteInPlace(file, overlay)) << why;
+  }
   std::string After() {
     MemoryFile file(before);
     Overlay overlay(file);
@@ -176,12 +185,8 @@ TEST_F(Journal, AChangeIsFinishedWhereverTheFinishingStops) {
   const std::string after = After();
   const std::string path = sandbox.Write("file", before);
   const auto file = DiskFile::Open(path, Access::ReadWrite);
-  {
-    Overlay overlay(*file);
-    Change(overlay);
-    const FailingDisk disk(7, FailingDisk::Failure::Crash);
-    ASSERT_TRUE(WriteInPlace(*file, overlay)) << "the record stood before the second write";
-  }
+  ASSERT_NO_FATAL_FAILURE(LeaveChange(*file, 7, FailingDisk::Failure::Crash,
+                                      "the record stood before the second write"));
   const std::string left = sandbox.Read("file");
   const std::string record_left = sandbox.Read("file-change");
   ASSERT_NE(left, after);
@@ -208,12 +213,7 @@ TEST_F(Journal, AChangeIsFinishedWhereverTheFinishingStops) {
 TEST_F(Journal, ARecordThatDoesNotMatchItsFileIsNoChange) {
   const std::string path = sandbox.Write("file", before);
   const auto file = DiskFile::Open(path, Access::ReadWrite);
-  {
-    Overlay overlay(*file);
-    Change(overlay);
-    const FailingDisk disk(6, FailingDisk::Failure::Fails);
-    ASSERT_TRUE(WriteInPlace(*file, overlay));
-  }
+  ASSERT_NO_FATAL_FAILURE(LeaveChange(*file, 6, FailingDisk::Failure::Fails, ""));
   const std::string left = sandbox.Read("file");
   const std::string record = sandbox.Read("file-change");
   ASSERT_EQ(left, before + writes[3].second.substr(500)) << "nothing written in place";
@@ -347,12 +347,8 @@ TEST_F(Journal, ARecordIsReadOncePerChange) {
 TEST_F(Journal, ARecordIsReadAgainOnceTheFileWasWritten) {
   const std::string path = sandbox.Write("file", before);
   const auto file = DiskFile::Open(path, Access::ReadWrite);
-  {
-    Overlay overlay(*file);
-    Change(overlay);
-    const FailingDisk disk(6, FailingDisk::Failure::Fails);
-    ASSERT_TRUE(WriteInPlace(*file, overlay)) << "the record stands, nothing written in place";
-  }
+  ASSERT_NO_FATAL_FAILURE(LeaveChange(*file, 6, FailingDisk::Failure::Fails,
+                                      "the record stands, nothing written in place"));
   ChangeRecord reader(*file);
   ASSERT_NE(*reader.Look(), nullptr);
   const auto changed_at = [&] {
