@@ -48,13 +48,7 @@ class FieldScan {
 
   std::optional<int64_t> Number() {
     if (!BeginField()) return std::nullopt;
-    rest_ = platform::TrimLeft(rest_);
-    size_t end = rest_.starts_with('-') || rest_.starts_with('+') ? 1 : 0;
-    const size_t digits = end;
-    while (end < rest_.size() && platform::IsDigit(rest_[end])) ++end;
-    const auto number = end > digits ? platform::LeadingNumber(rest_.substr(0, end)) : std::nullopt;
-    rest_.remove_prefix(end);
-    return Taken(number);
+    return Taken(platform::TakeNumber(rest_));
   }
 
  private:

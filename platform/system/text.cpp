@@ -76,13 +76,18 @@ std::vector<std::string_view> SplitWords(std::string_view text, std::string_view
 }
 
 std::optional<int64_t> LeadingNumber(std::string_view text, int base) {
+  return TakeNumber(text, base);
+}
+
+std::optional<int64_t> TakeNumber(std::string_view& text, int base) {
   constexpr uint64_t kTooLarge = uint64_t{1} << 40;
-  text = TrimLeft(text);
-  const bool negative = text.starts_with('-');
-  if (negative || text.starts_with('+')) text.remove_prefix(1);
+  std::string_view rest = TrimLeft(text);
+  const bool negative = rest.starts_with('-');
+  if (negative || rest.starts_with('+')) rest.remove_prefix(1);
   uint64_t digits = kTooLarge;
-  const auto parsed = std::from_chars(text.data(), text.data() + text.size(), digits, base);
+  const auto parsed = std::from_chars(rest.data(), rest.data() + rest.size(), digits, base);
   if (parsed.ec == std::errc::invalid_argument) return std::nullopt;
+  text.remove_prefix(parsed.ptr - text.data());
   const auto value = static_cast<int64_t>(std::min(digits, kTooLarge));
   return negative ? -value : value;
 }

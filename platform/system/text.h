@@ -40,6 +40,8 @@ std::vector<std::string_view> SplitWords(std::string_view text,
 // The signed number that `text` begins with, after any blanks. What follows it is ignored, and one
 // too large for 32 bits gives a value that is still too large for them.
 std::optional<int64_t> LeadingNumber(std::string_view text, int base = 10);
+// The same, removed from `text` with the blanks before it. `text` stays as it was without one.
+std::optional<int64_t> TakeNumber(std::string_view& text, int base = 10);
 
 // The lines of a text, of any length, ended by CR LF or LF. The last one needs no line end.
 class LineReader {

@@ -54,6 +54,16 @@ TEST(Text, NumbersNeverOverflow) {
   EXPECT_EQ(LeadingNumber("+fF", 16), 255);
   EXPECT_EQ(LeadingNumber("- 1"), std::nullopt);
   EXPECT_FALSE(Fits32(LeadingNumber("18446744073709551617").value()));
+
+  // Taken, a number leaves what follows its last digit, however many digits it has.
+  std::string_view text = " -12,x";
+  EXPECT_EQ(TakeNumber(text), -12);
+  EXPECT_EQ(text, ",x");
+  EXPECT_EQ(TakeNumber(text), std::nullopt);
+  EXPECT_EQ(text, ",x");
+  text = "18446744073709551617 ";
+  EXPECT_FALSE(Fits32(TakeNumber(text).value()));
+  EXPECT_EQ(text, " ");
 }
 
 TEST(Format, PadsAndCutsAsPrintfDoes) {
